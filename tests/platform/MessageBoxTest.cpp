@@ -32,13 +32,19 @@ void answerOpenBox(SeenBox& seen, QMessageBox::StandardButton press) {
 
 TEST(MessageBoxes, NoticeHasTheTitleOneOkButtonNoIconAndTimersKeepTicking) {
     InstallMessageBoxNotices();
+    // A timer that fires whenever the event loop runs: the box is answered from its third tick,
+    // so those ticks reached the box's own loop.
     int ticks = 0;
-    QTimer ticker;
-    ticker.setInterval(50);
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-    ticker.start();
     SeenBox seen;
-    QTimer::singleShot(400, [&] { answerOpenBox(seen, QMessageBox::Ok); });
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (++ticks == 3) {
+            ticker.stop();
+            answerOpenBox(seen, QMessageBox::Ok);
+        }
+    });
+    ticker.start();
     // A box the answer missed would stay open for ever: after 10 s it is closed and the test fails.
     bool deadlinePassed = false;
     QTimer deadline;
@@ -56,7 +62,7 @@ TEST(MessageBoxes, NoticeHasTheTitleOneOkButtonNoIconAndTimersKeepTicking) {
     EXPECT_EQ(seen.text, QStringLiteral("Время вышло!!!"));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    EXPECT_GE(ticks, 3);
+    EXPECT_EQ(ticks, 3);
 }
 
 TEST(MessageBoxes, QuestionIsYesNoWithAQuestionIconAndOnlyYesCounts) {
