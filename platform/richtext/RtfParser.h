@@ -35,10 +35,11 @@ constexpr qint64 maxDecodedPictureBytes = 64 * 1024 * 1024;
 constexpr int maxPictureSide = 8000;
 constexpr int maxPlaceholderSide = 2048;
 constexpr int maxTableColumns = 64;
-// Every new row or column makes the layout rebuild the table's grid; beyond these bounds the
-// text joins the last cell instead.
+// Every new row or column makes the layout rebuild the table's grid, and every cell costs it
+// about as much as a paragraph: beyond these bounds, the cells of all tables of the document
+// counted together, rows and cells follow the table as paragraphs.
 constexpr int maxTableRows = 256;
-constexpr int maxTableCells = 4096;
+constexpr int maxTableCells = 256;
 constexpr qint64 maxDecodedBytesPerDocument = 256 * 1024 * 1024;
 // The layout works in 26.6 fixed point and never finishes a document taller than about 2^25
 // pixels, so reading stops once an estimate of the height, made for a narrow view, passes this.
@@ -46,10 +47,19 @@ constexpr double maxEstimatedHeight = 8e6;
 constexpr double narrowViewWidth = 200;
 constexpr std::size_t maxTabStops = 32;
 // Bounds on what makes the layout slow, so that no document takes more than about 200 ms to lay
-// out: an unbroken run of characters, the tabs of one paragraph, and paragraphs.
+// out in a view of 640 x 300: an unbroken run of characters, the tabs of one paragraph and of the
+// whole document, the lines
+// started (paragraphs and line breaks alike), and the characters shown. bench_richtext times the
+// shapes that reach them.
 constexpr int maxUnbrokenRun = 2000;
 constexpr int maxTabsPerParagraph = 1000;
-constexpr int maxParagraphs = 10000;
+constexpr int maxTabs = 5000;
+constexpr int maxParagraphs = 2000;
+constexpr qsizetype maxCharacters = 50000;
+// Each change of character format is a fragment of its own for the layout: past this bound the
+// text goes on in the format it has. Pictures past theirs are left out.
+constexpr int maxFormatRuns = 2000;
+constexpr int maxPictures = 1000;
 constexpr char16_t lineSeparator = u'\x2028';
 constexpr int maxTwips = 31680;  // 22 inches, the largest page a word processor offers
 constexpr double twipsPerPixel = 15.0;  // 1440 twips per inch at 96 pixels per inch
@@ -173,9 +183,12 @@ private:
     void appendUnicode(int code);
     void appendBounded(char16_t character);
     bool countUnbroken(int count);
+    bool countCharacter();
+    void countLine();
     bool consumeSkippedCharacter();
     void decodePendingBytes();
     void flushRun();
+    void followFormat();
     int currentCodePage() const;
     const FontEntry* fontEntry(int index) const;
     bool isSymbolFont(int index) const;
@@ -233,9 +246,13 @@ private:
 
     bool paragraphHasContent_ = false;
     int paragraphCount_ = 0;
+    int linesStarted_ = 0;
+    qsizetype characterCount_ = 0;
+    int formatRuns_ = 0;
     QTextBlock countedBlock_;  // the block the two counts below are for
     int unbrokenRun_ = 0;
     int paragraphTabs_ = 0;
+    int documentTabs_ = 0;
 
     QTextTable* table_ = nullptr;
     int tableRow_ = 0;
@@ -243,10 +260,12 @@ private:
     bool rowEnded_ = false;
     bool cellEnded_ = false;
     bool tableOverflow_ = false;
+    int cellsOfEarlierTables_ = 0;
     std::vector<int> cellRightTwips_;
 
     PictureState picture_;
     int pictureCount_ = 0;
+    int picturesShown_ = 0;
     qint64 decodedBytes_ = 0;
     double estimatedHeight_ = 0;
     std::map<std::pair<int, int>, QString> placeholderNames_;

@@ -7,6 +7,9 @@
 #include <QTextTable>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 QString plainTextOf(const QByteArray& rtf) {
@@ -293,15 +296,15 @@ TEST(RtfRobustness, ImpossiblyTallDocumentsAreCut) {
 }
 
 TEST(RtfRobustness, ManyRowsAndColumnsStayBounded) {
-    const QByteArray rows = "{\\rtf1 " + QByteArray("\\intbl a\\cell b\\cell\\row ").repeated(3000) + "}";
-    const QByteArray cells = "{\\rtf1\\intbl " + QByteArray("a\\cell ").repeated(3000) + "\\row}";
+    const QByteArray rows = "{\\rtf1 " + QByteArray("\\intbl a\\cell b\\cell\\row ").repeated(1000) + "}";
+    const QByteArray cells = "{\\rtf1\\intbl " + QByteArray("a\\cell ").repeated(1000) + "\\row}";
     for (const QByteArray& rtf : {rows, cells}) {
         QTextDocument document;
         readRtf(rtf, document);
         QTextTable* table = document.find("a").currentTable();
         ASSERT_NE(table, nullptr);
-        EXPECT_LE(table->rows() * table->columns(), 4096);
-        EXPECT_EQ(document.toPlainText().count('a'), 3000);  // nothing is lost, the rest follows the table
+        EXPECT_LE(table->rows() * table->columns(), 256);
+        EXPECT_EQ(document.toPlainText().count('a'), 1000);  // nothing is lost, the rest follows the table
     }
 }
 
@@ -324,8 +327,8 @@ TEST(RtfRobustness, TableBoundsHoldAtTheirLimits) {
         {"257 rows", rowsOf(257), 256, 1},
         {"64 columns", columnsOf(64), 1, 64},
         {"65 columns", columnsOf(65), 1, 64},
-        {"64 x 64 cells", "{\\rtf1 " + squareRow.repeated(64) + "}", 64, 64},
-        {"65 x 64 cells", "{\\rtf1 " + squareRow.repeated(65) + "}", 64, 64},
+        {"4 x 64 cells", "{\\rtf1 " + squareRow.repeated(4) + "}", 4, 64},
+        {"5 x 64 cells", "{\\rtf1 " + squareRow.repeated(5) + "}", 4, 64},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -336,6 +339,75 @@ TEST(RtfRobustness, TableBoundsHoldAtTheirLimits) {
         EXPECT_EQ(table->rows(), c.rows);
         EXPECT_EQ(table->columns(), c.columns);
     }
+}
+
+// The cells of all tables count against one bound: a table past it follows as paragraphs.
+TEST(RtfRobustness, TablesShareTheCellBound) {
+    const QByteArray firstTable = QByteArray("\\intbl a\\cell\\row ").repeated(255);
+    for (const auto& [secondRows, isTable] : {std::pair{1, true}, std::pair{2, false}}) {
+        const QByteArray rtf = "{\\rtf1 " + firstTable + "\\pard between\\par " +
+                               QByteArray("\\intbl b\\cell\\row ").repeated(secondRows) + "}";
+        QTextDocument document;
+        readRtf(rtf, document);
+        SCOPED_TRACE(secondRows);
+        ASSERT_NE(document.find("a").currentTable(), nullptr);
+        EXPECT_EQ(document.find("a").currentTable()->rows(), 255);
+        QTextCursor lastB = document.find("b", document.characterCount(), QTextDocument::FindBackward);
+        ASSERT_FALSE(lastB.isNull());
+        EXPECT_EQ(lastB.currentTable() != nullptr, isTable);
+    }
+}
+
+int fragmentsOfFirstBlock(const QTextDocument& document) {
+    int fragments = 0;
+    for (auto it = document.begin().begin(); !it.atEnd(); ++it) ++fragments;
+    return fragments;
+}
+
+// The bounds that keep the layout fast, each at its limit and one past it.
+TEST(RtfRobustness, LayoutBoundsHoldAtTheirLimits) {
+    const auto doc = [](const QByteArray& body) { return "{\\rtf1\\ansi " + body + "}"; };
+    const auto read = [](const QByteArray& rtf) {
+        auto document = std::make_unique<QTextDocument>();
+        readRtf(rtf, *document);
+        return document;
+    };
+    struct Case {
+        const char* what;
+        QByteArray rtf;
+        int (*measure)(const QTextDocument&);
+        int expected;
+    };
+    const auto lineBreaks = [](const QTextDocument& d) { return int(d.toRawText().count(QChar(0x2028))); };
+    const auto tabs = [](const QTextDocument& d) { return int(d.toPlainText().count('\t')); };
+    const auto letters = [](const QTextDocument& d) { return int(d.toPlainText().count('a')); };
+    const auto pictures = [](const QTextDocument& d) { return int(d.toRawText().count(QChar::ObjectReplacementCharacter)); };
+    const QByteArray tabParagraph = QByteArray(1000, '\t') + "\\par ";
+    const QByteArray picture = "{\\pict\\pngblip\\picw1\\pich1 00}";
+    const std::vector<Case> cases = {
+        {"unbroken run of 2000", doc(QByteArray(2000, 'a')), lineBreaks, 0},
+        {"unbroken run of 2001", doc(QByteArray(2001, 'a')), lineBreaks, 1},
+        {"1000 tabs in a paragraph", doc(QByteArray(1000, '\t')), tabs, 1000},
+        {"1001 tabs in a paragraph", doc(QByteArray(1001, '\t')), tabs, 1000},
+        {"5000 tabs in the document", doc(tabParagraph.repeated(5)), tabs, 5000},
+        {"5001 tabs in the document", doc(tabParagraph.repeated(5) + "\t"), tabs, 5000},
+        {"2000 paragraphs", doc(QByteArray("a\\par ").repeated(2000)), letters, 2000},
+        {"2001 paragraphs", doc(QByteArray("a\\par ").repeated(2001)), letters, 2000},
+        {"2001 line breaks", doc(QByteArray("a\\line ").repeated(2001)), letters, 2000},
+        {"2001 cells and paragraphs", doc(QByteArray("\\intbl a\\cell\\row ").repeated(200) +
+                                          "\\pard " + QByteArray("a\\par ").repeated(1801)), letters, 2000},
+        {"50000 characters", doc(QByteArray("a ").repeated(25000)), letters, 25000},
+        {"50001 characters", doc(QByteArray("a ").repeated(25000) + "a"), letters, 25000},
+        {"2000 format changes", doc(QByteArray("\\b a\\b0 a").repeated(1000)), fragmentsOfFirstBlock, 2000},
+        {"3000 format changes", doc(QByteArray("\\b a\\b0 a").repeated(1500)), fragmentsOfFirstBlock, 2000},
+        {"1000 pictures", doc(picture.repeated(1000)), pictures, 1000},
+        {"1001 pictures", doc(picture.repeated(1001)), pictures, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.measure(*read(c.rtf)), c.expected);
+    }
+    EXPECT_EQ(letters(*read(doc(QByteArray("\\b a\\b0 a").repeated(1500)))), 3000) << "past the bound the text stays";
 }
 
 // Past the depth bound a group shares its parent's state, so a format set inside it outlives it.
