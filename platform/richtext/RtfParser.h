@@ -37,8 +37,7 @@ constexpr int maxPlaceholderSide = 2048;
 constexpr int maxTableColumns = 64;
 // Every new row or column makes the layout rebuild the table's grid, and every cell costs it
 // about as much as a paragraph: beyond these bounds, the cells of all tables of the document
-// counted together, rows and cells follow the table as paragraphs.
-constexpr int maxTableRows = 256;
+// counted together (which also bounds the rows), rows and cells follow the table as paragraphs.
 constexpr int maxTableCells = 256;
 constexpr qint64 maxDecodedBytesPerDocument = 256 * 1024 * 1024;
 // The layout works in 26.6 fixed point and never finishes a document taller than about 2^25

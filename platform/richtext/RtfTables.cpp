@@ -31,7 +31,7 @@ void RtfParser::placeCursorForContent() {
     const int columns = table_->columns();
     const int cellsLeft = maxTableCells - cellsOfEarlierTables_;
     if (newRow) {
-        if (rows >= maxTableRows || (rows + 1) * columns > cellsLeft) return overflowTable();
+        if ((rows + 1) * columns > cellsLeft) return overflowTable();
         table_->appendRows(1);
         ++tableRow_;
         tableColumn_ = 0;
