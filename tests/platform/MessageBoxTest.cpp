@@ -15,6 +15,7 @@ struct SeenBox {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
+    int width = 0;
 };
 
 // Inspects the message box that is open, then presses the given button.
@@ -25,6 +26,7 @@ void answerOpenBox(SeenBox& seen, QMessageBox::StandardButton press) {
     seen.text = box->text();
     seen.icon = box->icon();
     for (QAbstractButton* b : box->buttons()) seen.buttons << box->standardButton(b);
+    seen.width = box->width();
     box->button(press)->click();
 }
 
@@ -62,6 +64,10 @@ TEST(MessageBoxes, NoticeHasTheTitleOneOkButtonNoIconAndTimersKeepTicking) {
     EXPECT_EQ(seen.text, QStringLiteral("Время вышло!!!"));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QFont captionFont = QApplication::font();
+    captionFont.setBold(true);
+    EXPECT_GT(seen.width, QFontMetrics(captionFont).horizontalAdvance(seen.title) + 100)
+        << "a short notice is still wide enough for its caption and the title bar's buttons";
     EXPECT_EQ(ticks, 3);
 }
 
