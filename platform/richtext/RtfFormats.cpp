@@ -122,7 +122,7 @@ void RtfParser::appendText(QStringView text) {
 // Layout time grows with the square of an unbroken line and of a paragraph's tabs, so such runs
 // are cut short: a long unbroken run goes on onto a new line, and tabs past a bound are spaces.
 void RtfParser::appendBounded(char16_t character) {
-    if (character == u'\t' && (++paragraphTabs_ > maxTabsPerParagraph || ++documentTabs_ > maxTabs)) character = u' ';
+    if (character == u'\t' && (++paragraphTabs_ > maxTabsPerParagraph || ++documentTabs_ > bounds_.tabs)) character = u' ';
     if (character == lineSeparator) countLine();
     if (character == u' ' || character == u'\t' || character == lineSeparator) unbrokenRun_ = 0;
     else if (countUnbroken(1)) {
@@ -133,7 +133,7 @@ void RtfParser::appendBounded(char16_t character) {
 }
 
 void RtfParser::followFormat() {
-    if (runCharacters_ == state().characters || formatRuns_ >= maxFormatRuns) return;
+    if (runCharacters_ == state().characters || formatRuns_ >= bounds_.formatRuns) return;
     flushRun();
     runCharacters_ = state().characters;
     ++formatRuns_;
@@ -141,14 +141,14 @@ void RtfParser::followFormat() {
 
 // False once the document holds as many characters as it may: reading stops there.
 bool RtfParser::countCharacter() {
-    if (characterCount_ >= maxCharacters) return false;
-    if (++characterCount_ == maxCharacters) finished_ = true;
+    if (characterCount_ >= bounds_.characters) return false;
+    if (++characterCount_ == bounds_.characters) finished_ = true;
     return true;
 }
 
 // Every line costs the layout time, even an empty one: reading stops at the bound.
 void RtfParser::countLine() {
-    if (++linesStarted_ >= maxParagraphs) finished_ = true;
+    if (++linesStarted_ >= bounds_.lines) finished_ = true;
 }
 
 // Counts characters without a break opportunity; true when the run must break before them.

@@ -98,7 +98,7 @@ QImage RtfParser::placeholderFrame(QSize displaySize) {
 }
 
 void RtfParser::finishPicture() {
-    if (picturesShown_ >= maxPictures) {
+    if (picturesShown_ >= bounds_.pictures) {
         picture_ = PictureState{};
         return;
     }

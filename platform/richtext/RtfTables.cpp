@@ -15,7 +15,7 @@ void RtfParser::placeCursorForContent() {
     }
     if (tableOverflow_) return;
     if (table_ == nullptr) {
-        if (cellsOfEarlierTables_ + std::max<int>(1, static_cast<int>(cellRightTwips_.size())) > maxTableCells) {
+        if (cellsOfEarlierTables_ + std::max<int>(1, static_cast<int>(cellRightTwips_.size())) > bounds_.tableCells) {
             tableOverflow_ = true;
             return;
         }
@@ -29,9 +29,9 @@ void RtfParser::placeCursorForContent() {
     cellEnded_ = false;
     const int rows = table_->rows();
     const int columns = table_->columns();
-    const int cellsLeft = maxTableCells - cellsOfEarlierTables_;
+    const int cellsLeft = bounds_.tableCells - cellsOfEarlierTables_;
     if (newRow) {
-        if ((rows + 1) * columns > cellsLeft) return overflowTable();
+        if (rows >= bounds_.tableRows || (rows + 1) * columns > cellsLeft) return overflowTable();
         table_->appendRows(1);
         ++tableRow_;
         tableColumn_ = 0;

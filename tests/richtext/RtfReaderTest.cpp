@@ -296,15 +296,15 @@ TEST(RtfRobustness, ImpossiblyTallDocumentsAreCut) {
 }
 
 TEST(RtfRobustness, ManyRowsAndColumnsStayBounded) {
-    const QByteArray rows = "{\\rtf1 " + QByteArray("\\intbl a\\cell b\\cell\\row ").repeated(1000) + "}";
-    const QByteArray cells = "{\\rtf1\\intbl " + QByteArray("a\\cell ").repeated(1000) + "\\row}";
+    const QByteArray rows = "{\\rtf1 " + QByteArray("\\intbl a\\cell b\\cell\\row ").repeated(3000) + "}";
+    const QByteArray cells = "{\\rtf1\\intbl " + QByteArray("a\\cell ").repeated(3000) + "\\row}";
     for (const QByteArray& rtf : {rows, cells}) {
         QTextDocument document;
         readRtf(rtf, document);
         QTextTable* table = document.find("a").currentTable();
         ASSERT_NE(table, nullptr);
-        EXPECT_LE(table->rows() * table->columns(), 256);
-        EXPECT_EQ(document.toPlainText().count('a'), 1000);  // nothing is lost, the rest follows the table
+        EXPECT_LE(table->rows() * table->columns(), 4096);
+        EXPECT_EQ(document.toPlainText().count('a'), 3000);  // nothing is lost, the rest follows the table
     }
 }
 
@@ -327,8 +327,8 @@ TEST(RtfRobustness, TableBoundsHoldAtTheirLimits) {
         {"257 rows", rowsOf(257), 256, 1},
         {"64 columns", columnsOf(64), 1, 64},
         {"65 columns", columnsOf(65), 1, 64},
-        {"4 x 64 cells", "{\\rtf1 " + squareRow.repeated(4) + "}", 4, 64},
-        {"5 x 64 cells", "{\\rtf1 " + squareRow.repeated(5) + "}", 4, 64},
+        {"64 x 64 cells", "{\\rtf1 " + squareRow.repeated(64) + "}", 64, 64},
+        {"65 x 64 cells", "{\\rtf1 " + squareRow.repeated(65) + "}", 64, 64},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -341,14 +341,14 @@ TEST(RtfRobustness, TableBoundsHoldAtTheirLimits) {
     }
 }
 
-// The cells of all tables count against one bound: a table past it follows as paragraphs.
-TEST(RtfRobustness, TablesShareTheCellBound) {
+// In a view the cells of all tables count against one bound: a table past it follows as paragraphs.
+TEST(RtfRobustness, TablesInAViewShareTheCellBound) {
     const QByteArray firstTable = QByteArray("\\intbl a\\cell\\row ").repeated(255);
     for (const auto& [secondRows, isTable] : {std::pair{1, true}, std::pair{2, false}}) {
         const QByteArray rtf = "{\\rtf1 " + firstTable + "\\pard between\\par " +
                                QByteArray("\\intbl b\\cell\\row ").repeated(secondRows) + "}";
         QTextDocument document;
-        readRtf(rtf, document);
+        readRtf(rtf, document, RtfUse::View);
         SCOPED_TRACE(secondRows);
         ASSERT_NE(document.find("a").currentTable(), nullptr);
         EXPECT_EQ(document.find("a").currentTable()->rows(), 255);
@@ -364,12 +364,13 @@ int fragmentsOfFirstBlock(const QTextDocument& document) {
     return fragments;
 }
 
-// The bounds that keep the layout fast, each at its limit and one past it.
-TEST(RtfRobustness, LayoutBoundsHoldAtTheirLimits) {
+// The bounds that keep a view's layout fast, each at its limit and one past it; a whole document
+// keeps what a view cuts.
+TEST(RtfRobustness, ViewLayoutBoundsHoldAtTheirLimits) {
     const auto doc = [](const QByteArray& body) { return "{\\rtf1\\ansi " + body + "}"; };
-    const auto read = [](const QByteArray& rtf) {
+    const auto read = [](const QByteArray& rtf, RtfUse use = RtfUse::View) {
         auto document = std::make_unique<QTextDocument>();
-        readRtf(rtf, *document);
+        readRtf(rtf, *document, use);
         return document;
     };
     struct Case {
@@ -408,6 +409,8 @@ TEST(RtfRobustness, LayoutBoundsHoldAtTheirLimits) {
         EXPECT_EQ(c.measure(*read(c.rtf)), c.expected);
     }
     EXPECT_EQ(letters(*read(doc(QByteArray("\\b a\\b0 a").repeated(1500)))), 3000) << "past the bound the text stays";
+    const QByteArray longBank = doc(QByteArray("a \\b a\\b0\\par ").repeated(5000));
+    EXPECT_EQ(letters(*read(longBank, RtfUse::WholeDocument)), 10000) << "a whole document keeps all its text";
 }
 
 // Past the depth bound a group shares its parent's state, so a format set inside it outlives it.
