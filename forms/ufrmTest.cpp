@@ -339,13 +339,12 @@ void TfrmTest::reject() {
     requestClose();
 }
 
-// The whole question is read before any view changes, so a question that fails to load leaves
-// every view as it was.
+// Each view is filled as soon as its document is read, in display order, so a question that fails
+// part way leaves the views before the failing step with the new question and the others as they were.
 void ShowQuestion(std::int32_t row) {
     if (!frmTest) throw TestFileError("no test window is open");
-    const QuestionDocuments documents = ReadQuestion(row);
-    frmTest->rQuestion->loadRtf(documents.question);
-    for (int k = 1; k <= 5; ++k) frmTest->answerView(k)->loadRtf(documents.answers[static_cast<std::size_t>(k - 1)]);
+    frmTest->rQuestion->loadRtf(QuestionDocument(row));
+    for (int view = 1; view <= 5; ++view) frmTest->answerView(view)->loadRtf(AnswerDocument(view, row));
 }
 
 void StartTest() {

@@ -103,8 +103,9 @@ extern TfrmTest* frmTest;
 // 1: the window is being closed by the test itself, so closing does not ask.
 extern std::uint8_t FinishFlag;
 
-// Loads the question of the row and the answers of the slot at CurrentPosition into frmTest.
-// Throws TestFileError; on a failure the views keep what they showed.
+// Loads the question of the row and the answers of the slot at CurrentPosition into frmTest, one
+// view after another. Throws TestFileError; the views loaded before the failing one keep the new
+// content, the others what they showed.
 void ShowQuestion(std::int32_t row);
 
 // The main loop's test step: draws the questions and runs the test window to its end.

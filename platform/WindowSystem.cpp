@@ -3,6 +3,8 @@
 #include "Notices.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -13,15 +15,30 @@ namespace {
 
 bool endRequested = false;
 
+// The title bar's icon and buttons, beside the caption.
+constexpr int CaptionDecorationWidth = 120;
+
+// The system's message box is at least as wide as its caption; Qt's fits only its text, so a
+// short notice would cut its caption short.
+void widenToCaption(QMessageBox& box) {
+    QFont captionFont = box.font();
+    captionFont.setBold(true);
+    const int width = QFontMetrics(captionFont).horizontalAdvance(box.windowTitle()) + CaptionDecorationWidth;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 class MessageBoxNotices final : public Notices {
 public:
     void notice(const QString& text) override {
         QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok);
+        widenToCaption(box);
         box.exec();
     }
     bool question(const QString& text) override {
         QMessageBox box(QMessageBox::Question, QuestionCaption, text,
                         QMessageBox::Yes | QMessageBox::No);
+        widenToCaption(box);
         return box.exec() == QMessageBox::Yes;
     }
 };

@@ -151,15 +151,23 @@ QStringList LoadAnswer(std::int32_t answer, std::int32_t row) {
     return splitLines(documentOf(table, AnswerColumns[static_cast<std::size_t>(answer - 1)]));
 }
 
-QuestionDocuments ReadQuestion(std::int32_t row) {
+QByteArray QuestionDocument(std::int32_t row) {
     TestTable& table = testTableOnTest();
     table.moveTo(row);
-    QuestionDocuments documents;
-    documents.question = documentOf(table, "Q");
+    return documentOf(table, "Q");
+}
+
+QByteArray AnswerDocument(int view, std::int32_t row) {
     const std::int32_t position = Shared().CurrentPosition;
     if (position < 1 || position > SlotCount) fail("no question at this position");
+    if (view < 1 || view > 5) fail("no answer view with this number");
     const QuestionSlot& slot = Shared().Record.slot(position);
-    for (std::size_t k = 0; k < documents.answers.size(); ++k)
-        documents.answers[k] = joinLines(LoadAnswer(slot.AnswerOrder[k], row));
+    return joinLines(LoadAnswer(slot.AnswerOrder[static_cast<std::size_t>(view - 1)], row));
+}
+
+QuestionDocuments ReadQuestion(std::int32_t row) {
+    QuestionDocuments documents;
+    documents.question = QuestionDocument(row);
+    for (int view = 1; view <= 5; ++view) documents.answers[static_cast<std::size_t>(view - 1)] = AnswerDocument(view, row);
     return documents;
 }

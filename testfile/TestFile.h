@@ -31,8 +31,13 @@ QByteArray UnpackBlob(const QByteArray& compressed);
 // Lines of the inflated text of answer A1..A5 of the row; empty for other answer numbers.
 QStringList LoadAnswer(std::int32_t answer, std::int32_t row);
 
-// The bytes each view receives: the question as inflated, and for view k the answer
-// AnswerOrder[k] of the slot at CurrentPosition, each line followed by CR LF.
+// The bytes each view receives, each read from the file on its own: the question as inflated,
+// and for view k (1..5) the answer AnswerOrder[k] of the slot at CurrentPosition, each line
+// followed by CR LF.
+QByteArray QuestionDocument(std::int32_t row);
+QByteArray AnswerDocument(int view, std::int32_t row);
+
+// The whole question at once: the question and the documents of views 1..5.
 struct QuestionDocuments {
     QByteArray question;
     std::array<QByteArray, 5> answers;  // answers[k - 1] goes to view k

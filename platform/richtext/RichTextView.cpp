@@ -23,7 +23,7 @@ RichTextView::RichTextView(QWidget* parent) : QTextBrowser(parent) {
 }
 
 void RichTextView::loadRtf(const QByteArray& rtf) {
-    readRtf(rtf, *document());
+    readRtf(rtf, *document(), RtfUse::View);
     // The view's own cursor moved along with the inserted text; left at the end it would keep
     // the view scrolled to the bottom.
     setTextCursor(QTextCursor(document()));

@@ -94,16 +94,16 @@ bool RtfParser::handleSpecialCharacter(std::string_view word) {
 }
 
 void RtfParser::appendByte(unsigned char byte) {
-    if (state().characters.hidden) return;
+    if (state().characters.hidden || !countCharacter()) return;
     placeCursorForContent();
-    if (!(runCharacters_ == state().characters)) flushRun();
-    runCharacters_ = state().characters;
+    followFormat();
     const int codePage = currentCodePage();
     if (!pendingBytes_.empty() && codePage != pendingCodePage_) decodePendingBytes();
     pendingCodePage_ = codePage;
     if (byte != ' ' && countUnbroken(1)) {
         decodePendingBytes();
         runText_.append(lineSeparator);
+        countLine();
     }
     pendingBytes_.push_back(static_cast<char>(byte));
     addCharacters(1);
@@ -112,20 +112,43 @@ void RtfParser::appendByte(unsigned char byte) {
 void RtfParser::appendText(QStringView text) {
     if (state().characters.hidden) return;
     placeCursorForContent();
-    if (!(runCharacters_ == state().characters)) flushRun();
-    runCharacters_ = state().characters;
+    followFormat();
     decodePendingBytes();
-    for (const QChar character : text) appendBounded(character.unicode());
+    for (const QChar character : text)
+        if (countCharacter()) appendBounded(character.unicode());
     addCharacters(text.size());
 }
 
 // Layout time grows with the square of an unbroken line and of a paragraph's tabs, so such runs
-// are cut short: a long unbroken run goes on onto a new line, and tabs past the bound are spaces.
+// are cut short: a long unbroken run goes on onto a new line, and tabs past a bound are spaces.
 void RtfParser::appendBounded(char16_t character) {
-    if (character == u'\t' && ++paragraphTabs_ > maxTabsPerParagraph) character = u' ';
+    if (character == u'\t' && (++paragraphTabs_ > maxTabsPerParagraph || ++documentTabs_ > bounds_.tabs)) character = u' ';
+    if (character == lineSeparator) countLine();
     if (character == u' ' || character == u'\t' || character == lineSeparator) unbrokenRun_ = 0;
-    else if (countUnbroken(1)) runText_.append(lineSeparator);
+    else if (countUnbroken(1)) {
+        runText_.append(lineSeparator);
+        countLine();
+    }
     runText_.append(QChar(character));
+}
+
+void RtfParser::followFormat() {
+    if (runCharacters_ == state().characters || formatRuns_ >= bounds_.formatRuns) return;
+    flushRun();
+    runCharacters_ = state().characters;
+    ++formatRuns_;
+}
+
+// False once the document holds as many characters as it may: reading stops there.
+bool RtfParser::countCharacter() {
+    if (characterCount_ >= bounds_.characters) return false;
+    if (++characterCount_ == bounds_.characters) finished_ = true;
+    return true;
+}
+
+// Every line costs the layout time, even an empty one: reading stops at the bound.
+void RtfParser::countLine() {
+    if (++linesStarted_ >= bounds_.lines) finished_ = true;
 }
 
 // Counts characters without a break opportunity; true when the run must break before them.
@@ -248,8 +271,7 @@ void RtfParser::endParagraph() {
     ++paragraphCount_;
     unbrokenRun_ = 0;
     paragraphTabs_ = 0;
-    // Every paragraph costs the layout time, even an empty one.
-    if (paragraphCount_ >= maxParagraphs) finished_ = true;
+    countLine();
 }
 
 }  // namespace rtf

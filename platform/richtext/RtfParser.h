@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,21 +36,38 @@ constexpr qint64 maxDecodedPictureBytes = 64 * 1024 * 1024;
 constexpr int maxPictureSide = 8000;
 constexpr int maxPlaceholderSide = 2048;
 constexpr int maxTableColumns = 64;
-// Every new row or column makes the layout rebuild the table's grid; beyond these bounds the
-// text joins the last cell instead.
-constexpr int maxTableRows = 256;
-constexpr int maxTableCells = 4096;
 constexpr qint64 maxDecodedBytesPerDocument = 256 * 1024 * 1024;
 // The layout works in 26.6 fixed point and never finishes a document taller than about 2^25
 // pixels, so reading stops once an estimate of the height, made for a narrow view, passes this.
 constexpr double maxEstimatedHeight = 8e6;
 constexpr double narrowViewWidth = 200;
 constexpr std::size_t maxTabStops = 32;
-// Bounds on what makes the layout slow, so that no document takes more than about 200 ms to lay
-// out: an unbroken run of characters, the tabs of one paragraph, and paragraphs.
+// Layout time grows with the square of an unbroken run of characters and of a paragraph's tabs:
+// past these bounds a run goes on onto a new line and tabs are spaces, whatever the document.
 constexpr int maxUnbrokenRun = 2000;
 constexpr int maxTabsPerParagraph = 1000;
-constexpr int maxParagraphs = 10000;
+
+// Bounds on what else makes the layout slow: the lines started (paragraphs, line breaks and table
+// cells alike), the characters, the changes of character format (each a fragment of its own),
+// the pictures and tabs, and the rows and cells of tables (every new row or column makes the
+// layout rebuild the grid; the cells of all tables count together). Past a bound reading stops,
+// the format stays, pictures are left out, tabs are spaces, and rows and cells follow the table
+// as paragraphs.
+struct LayoutBounds {
+    int lines;
+    qsizetype characters;
+    int formatRuns;
+    int pictures;
+    int tabs;
+    int tableRows;
+    int tableCells;
+};
+constexpr int unbounded = std::numeric_limits<int>::max();
+// A view of 640 x 300 lays out any document within about 200 ms: bench_richtext times the shapes
+// that reach these.
+constexpr LayoutBounds viewBounds{2000, 50000, 2000, 1000, 5000, 256, 256};
+// A document read for its parts, a question bank, keeps all its text up to these.
+constexpr LayoutBounds wholeDocumentBounds{10000, unbounded, unbounded, unbounded, unbounded, 256, 4096};
 constexpr char16_t lineSeparator = u'\x2028';
 constexpr int maxTwips = 31680;  // 22 inches, the largest page a word processor offers
 constexpr double twipsPerPixel = 15.0;  // 1440 twips per inch at 96 pixels per inch
@@ -136,8 +154,8 @@ inline int clampInt(std::int64_t value, int low, int high) {
 
 class RtfParser {
 public:
-    RtfParser(const QByteArray& rtf, QTextDocument& document)
-        : input_(rtf), document_(document), cursor_(&document) {}
+    RtfParser(const QByteArray& rtf, QTextDocument& document, const LayoutBounds& bounds)
+        : input_(rtf), document_(document), cursor_(&document), bounds_(bounds) {}
 
     void run();
 
@@ -173,9 +191,12 @@ private:
     void appendUnicode(int code);
     void appendBounded(char16_t character);
     bool countUnbroken(int count);
+    bool countCharacter();
+    void countLine();
     bool consumeSkippedCharacter();
     void decodePendingBytes();
     void flushRun();
+    void followFormat();
     int currentCodePage() const;
     const FontEntry* fontEntry(int index) const;
     bool isSymbolFont(int index) const;
@@ -209,6 +230,7 @@ private:
     const QByteArray& input_;
     QTextDocument& document_;
     QTextCursor cursor_;
+    const LayoutBounds& bounds_;
     qsizetype position_ = 0;
     bool finished_ = false;
 
@@ -233,9 +255,13 @@ private:
 
     bool paragraphHasContent_ = false;
     int paragraphCount_ = 0;
+    int linesStarted_ = 0;
+    qsizetype characterCount_ = 0;
+    int formatRuns_ = 0;
     QTextBlock countedBlock_;  // the block the two counts below are for
     int unbrokenRun_ = 0;
     int paragraphTabs_ = 0;
+    int documentTabs_ = 0;
 
     QTextTable* table_ = nullptr;
     int tableRow_ = 0;
@@ -243,10 +269,12 @@ private:
     bool rowEnded_ = false;
     bool cellEnded_ = false;
     bool tableOverflow_ = false;
+    int cellsOfEarlierTables_ = 0;
     std::vector<int> cellRightTwips_;
 
     PictureState picture_;
     int pictureCount_ = 0;
+    int picturesShown_ = 0;
     qint64 decodedBytes_ = 0;
     double estimatedHeight_ = 0;
     std::map<std::pair<int, int>, QString> placeholderNames_;

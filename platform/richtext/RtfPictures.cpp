@@ -98,6 +98,11 @@ QImage RtfParser::placeholderFrame(QSize displaySize) {
 }
 
 void RtfParser::finishPicture() {
+    if (picturesShown_ >= bounds_.pictures) {
+        picture_ = PictureState{};
+        return;
+    }
+    ++picturesShown_;
     // The goal size is what the writer meant to show; without it, the picture's own size.
     QSize displaySize;
     if (picture_.goalWidth > 0 && picture_.goalHeight > 0) {

@@ -16,16 +16,15 @@ bool looksLikeRtf(const QByteArray& bytes) {
     return rest.startsWith("{\\rtf") || rest.startsWith("{\\urtf");
 }
 
-
 }  // namespace
 
-void readRtf(const QByteArray& rtf, QTextDocument& document) {
+void readRtf(const QByteArray& rtf, QTextDocument& document, RtfUse use) {
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     if (looksLikeRtf(rtf)) {
         const qsizetype start = rtf.indexOf('{');
         const QByteArray body = rtf.sliced(start);
-        rtf::RtfParser parser(body, document);
+        rtf::RtfParser parser(body, document, use == RtfUse::View ? rtf::viewBounds : rtf::wholeDocumentBounds);
         parser.run();
     } else {
         // Plain 8-bit text, as the rest of the system writes it; it ends at the first NUL.

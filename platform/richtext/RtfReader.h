@@ -5,4 +5,7 @@
 
 class QTextDocument;
 
-void readRtf(const QByteArray& rtf, QTextDocument& document);
+// A view shows the document within bounds that keep its layout fast; a whole document, such as
+// a question bank read for its questions, keeps all of its text.
+enum class RtfUse { WholeDocument, View };
+void readRtf(const QByteArray& rtf, QTextDocument& document, RtfUse use = RtfUse::WholeDocument);

@@ -15,6 +15,10 @@ void RtfParser::placeCursorForContent() {
     }
     if (tableOverflow_) return;
     if (table_ == nullptr) {
+        if (cellsOfEarlierTables_ + std::max<int>(1, static_cast<int>(cellRightTwips_.size())) > bounds_.tableCells) {
+            tableOverflow_ = true;
+            return;
+        }
         startTable();
         return;
     }
@@ -25,14 +29,15 @@ void RtfParser::placeCursorForContent() {
     cellEnded_ = false;
     const int rows = table_->rows();
     const int columns = table_->columns();
+    const int cellsLeft = bounds_.tableCells - cellsOfEarlierTables_;
     if (newRow) {
-        if (rows >= maxTableRows || (rows + 1) * columns > maxTableCells) return overflowTable();
+        if (rows >= bounds_.tableRows || (rows + 1) * columns > cellsLeft) return overflowTable();
         table_->appendRows(1);
         ++tableRow_;
         tableColumn_ = 0;
     } else {
         if (tableColumn_ + 1 >= columns) {
-            if (columns >= maxTableColumns || (columns + 1) * rows > maxTableCells) return overflowTable();
+            if (columns >= maxTableColumns || (columns + 1) * rows > cellsLeft) return overflowTable();
             table_->appendColumns(1);
         }
         ++tableColumn_;
@@ -71,6 +76,7 @@ void RtfParser::startTable() {
 
 void RtfParser::leaveTable() {
     flushRun();
+    cellsOfEarlierTables_ += table_->rows() * table_->columns();
     const int after = table_->lastPosition() + 1;
     table_ = nullptr;
     cursor_.setPosition(after);
@@ -89,6 +95,7 @@ void RtfParser::endCell() {
     flushRun();
     cursor_.setBlockFormat(blockFormat(state().paragraph));
     cellEnded_ = true;
+    countLine();  // a cell costs the layout about as much as a paragraph
 }
 
 void RtfParser::endRow() {

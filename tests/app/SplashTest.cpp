@@ -1,8 +1,8 @@
 #include "JpegImage.h"
 #include "Splash.h"
+#include "TimerEvents.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
@@ -24,24 +24,30 @@ TEST(Splash, BadJpegDataGivesANullImage) {
     EXPECT_NO_THROW(decodeJpeg(whole.left(whole.size() / 3)));
 }
 
-TEST(Splash, ShowsBorderlessOnTopForThreeSeconds) {
+// The three seconds are the timer's: it is made due at once, so the test does not wait them out.
+TEST(Splash, ShowsBorderlessOnTopUntilItsThreeSecondTimerFires) {
     bool sawSplash = false;
     QSize seenSize;
     Qt::WindowFlags seenFlags;
     QPixmap seenPicture;
-    QTimer probe;
-    probe.setInterval(500);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
+    int interval = 0, remaining = 0;
+    bool singleShot = false;
+    Qt::TimerType timerType = Qt::CoarseTimer;
+    QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* splash = qobject_cast<TForm1*>(w); splash && splash->isVisible()) {
-                sawSplash = true;
-                seenSize = splash->size();
-                seenFlags = splash->windowFlags();
-                seenPicture = splash->Image1->pixmap();
-            }
+            auto* splash = qobject_cast<TForm1*>(w);
+            if (!splash || !splash->isVisible()) continue;
+            sawSplash = true;
+            seenSize = splash->size();
+            seenFlags = splash->windowFlags();
+            seenPicture = splash->Image1->pixmap();
+            interval = splash->Timer1->interval();
+            remaining = splash->Timer1->remainingTime();
+            singleShot = splash->Timer1->isSingleShot();
+            timerType = splash->Timer1->timerType();
+            makeTimerDue(splash->Timer1);
         }
     });
-    probe.start();
     // A splash whose timer never fires would keep the test waiting for ever: after 10 s it fails.
     bool deadlinePassed = false;
     QTimer deadline;
@@ -52,12 +58,13 @@ TEST(Splash, ShowsBorderlessOnTopForThreeSeconds) {
             if (auto* splash = qobject_cast<TForm1*>(w)) splash->Timer1->stop();
     });
     deadline.start(10000);
-    QElapsedTimer elapsed;
-    elapsed.start();
     ShowSplash();
     ASSERT_FALSE(deadlinePassed) << "the splash was still shown 10 s after it opened";
-    EXPECT_GE(elapsed.elapsed(), 2990);
     EXPECT_TRUE(sawSplash);
+    EXPECT_EQ(interval, 3000);
+    EXPECT_GT(remaining, 2500) << "the timer starts when the splash is shown";
+    EXPECT_TRUE(singleShot);
+    EXPECT_EQ(timerType, Qt::PreciseTimer);
     EXPECT_EQ(seenSize, QSize(400, 300));
     EXPECT_TRUE(seenFlags.testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(seenFlags.testFlag(Qt::WindowStaysOnTopHint));

@@ -15,6 +15,7 @@ struct SeenBox {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
+    int width = 0;
 };
 
 // Inspects the message box that is open, then presses the given button.
@@ -25,6 +26,7 @@ void answerOpenBox(SeenBox& seen, QMessageBox::StandardButton press) {
     seen.text = box->text();
     seen.icon = box->icon();
     for (QAbstractButton* b : box->buttons()) seen.buttons << box->standardButton(b);
+    seen.width = box->width();
     box->button(press)->click();
 }
 
@@ -32,13 +34,19 @@ void answerOpenBox(SeenBox& seen, QMessageBox::StandardButton press) {
 
 TEST(MessageBoxes, NoticeHasTheTitleOneOkButtonNoIconAndTimersKeepTicking) {
     InstallMessageBoxNotices();
+    // A timer that fires whenever the event loop runs: the box is answered from its third tick,
+    // so those ticks reached the box's own loop.
     int ticks = 0;
-    QTimer ticker;
-    ticker.setInterval(50);
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-    ticker.start();
     SeenBox seen;
-    QTimer::singleShot(400, [&] { answerOpenBox(seen, QMessageBox::Ok); });
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (++ticks == 3) {
+            ticker.stop();
+            answerOpenBox(seen, QMessageBox::Ok);
+        }
+    });
+    ticker.start();
     // A box the answer missed would stay open for ever: after 10 s it is closed and the test fails.
     bool deadlinePassed = false;
     QTimer deadline;
@@ -56,7 +64,11 @@ TEST(MessageBoxes, NoticeHasTheTitleOneOkButtonNoIconAndTimersKeepTicking) {
     EXPECT_EQ(seen.text, QStringLiteral("Время вышло!!!"));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    EXPECT_GE(ticks, 3);
+    QFont captionFont = QApplication::font();
+    captionFont.setBold(true);
+    EXPECT_GT(seen.width, QFontMetrics(captionFont).horizontalAdvance(seen.title) + 100)
+        << "a short notice is still wide enough for its caption and the title bar's buttons";
+    EXPECT_EQ(ticks, 3);
 }
 
 TEST(MessageBoxes, QuestionIsYesNoWithAQuestionIconAndOnlyYesCounts) {

@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -182,8 +183,10 @@ TEST_F(LockedSharedFile, ReleasedWhileTheSaveWaitsIsWrittenAndMessagesFlowMeanwh
 // append then.
 TEST_F(LockedSharedFile, AnotherWriterGetsTheLockDuringTheWaitAfterAnAppend) {
     int probe = -2;
+    // The size is taken without opening the file: closing any descriptor of a file drops every
+    // lock this process holds on it, which would hide a lock held too long.
     QTimer::singleShot(0, [&] {
-        if (readAll(sharedFile).size() == qsizetype(RecordSize)) probe = tryLockFromAnotherProcess(sharedFile);
+        if (QFileInfo(sharedFile).size() == qint64(RecordSize)) probe = tryLockFromAnotherProcess(sharedFile);
     });
 
     SaveResults2File();

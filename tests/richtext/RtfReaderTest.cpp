@@ -7,6 +7,9 @@
 #include <QTextTable>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 QString plainTextOf(const QByteArray& rtf) {
@@ -336,6 +339,78 @@ TEST(RtfRobustness, TableBoundsHoldAtTheirLimits) {
         EXPECT_EQ(table->rows(), c.rows);
         EXPECT_EQ(table->columns(), c.columns);
     }
+}
+
+// In a view the cells of all tables count against one bound: a table past it follows as paragraphs.
+TEST(RtfRobustness, TablesInAViewShareTheCellBound) {
+    const QByteArray firstTable = QByteArray("\\intbl a\\cell\\row ").repeated(255);
+    for (const auto& [secondRows, isTable] : {std::pair{1, true}, std::pair{2, false}}) {
+        const QByteArray rtf = "{\\rtf1 " + firstTable + "\\pard between\\par " +
+                               QByteArray("\\intbl b\\cell\\row ").repeated(secondRows) + "}";
+        QTextDocument document;
+        readRtf(rtf, document, RtfUse::View);
+        SCOPED_TRACE(secondRows);
+        ASSERT_NE(document.find("a").currentTable(), nullptr);
+        EXPECT_EQ(document.find("a").currentTable()->rows(), 255);
+        QTextCursor lastB = document.find("b", document.characterCount(), QTextDocument::FindBackward);
+        ASSERT_FALSE(lastB.isNull());
+        EXPECT_EQ(lastB.currentTable() != nullptr, isTable);
+    }
+}
+
+int fragmentsOfFirstBlock(const QTextDocument& document) {
+    int fragments = 0;
+    for (auto it = document.begin().begin(); !it.atEnd(); ++it) ++fragments;
+    return fragments;
+}
+
+// The bounds that keep a view's layout fast, each at its limit and one past it; a whole document
+// keeps what a view cuts.
+TEST(RtfRobustness, ViewLayoutBoundsHoldAtTheirLimits) {
+    const auto doc = [](const QByteArray& body) { return "{\\rtf1\\ansi " + body + "}"; };
+    const auto read = [](const QByteArray& rtf, RtfUse use = RtfUse::View) {
+        auto document = std::make_unique<QTextDocument>();
+        readRtf(rtf, *document, use);
+        return document;
+    };
+    struct Case {
+        const char* what;
+        QByteArray rtf;
+        int (*measure)(const QTextDocument&);
+        int expected;
+    };
+    const auto lineBreaks = [](const QTextDocument& d) { return int(d.toRawText().count(QChar(0x2028))); };
+    const auto tabs = [](const QTextDocument& d) { return int(d.toPlainText().count('\t')); };
+    const auto letters = [](const QTextDocument& d) { return int(d.toPlainText().count('a')); };
+    const auto pictures = [](const QTextDocument& d) { return int(d.toRawText().count(QChar::ObjectReplacementCharacter)); };
+    const QByteArray tabParagraph = QByteArray(1000, '\t') + "\\par ";
+    const QByteArray picture = "{\\pict\\pngblip\\picw1\\pich1 00}";
+    const std::vector<Case> cases = {
+        {"unbroken run of 2000", doc(QByteArray(2000, 'a')), lineBreaks, 0},
+        {"unbroken run of 2001", doc(QByteArray(2001, 'a')), lineBreaks, 1},
+        {"1000 tabs in a paragraph", doc(QByteArray(1000, '\t')), tabs, 1000},
+        {"1001 tabs in a paragraph", doc(QByteArray(1001, '\t')), tabs, 1000},
+        {"5000 tabs in the document", doc(tabParagraph.repeated(5)), tabs, 5000},
+        {"5001 tabs in the document", doc(tabParagraph.repeated(5) + "\t"), tabs, 5000},
+        {"2000 paragraphs", doc(QByteArray("a\\par ").repeated(2000)), letters, 2000},
+        {"2001 paragraphs", doc(QByteArray("a\\par ").repeated(2001)), letters, 2000},
+        {"2001 line breaks", doc(QByteArray("a\\line ").repeated(2001)), letters, 2000},
+        {"2001 cells and paragraphs", doc(QByteArray("\\intbl a\\cell\\row ").repeated(200) +
+                                          "\\pard " + QByteArray("a\\par ").repeated(1801)), letters, 2000},
+        {"50000 characters", doc(QByteArray("a ").repeated(25000)), letters, 25000},
+        {"50001 characters", doc(QByteArray("a ").repeated(25000) + "a"), letters, 25000},
+        {"2000 format changes", doc(QByteArray("\\b a\\b0 a").repeated(1000)), fragmentsOfFirstBlock, 2000},
+        {"3000 format changes", doc(QByteArray("\\b a\\b0 a").repeated(1500)), fragmentsOfFirstBlock, 2000},
+        {"1000 pictures", doc(picture.repeated(1000)), pictures, 1000},
+        {"1001 pictures", doc(picture.repeated(1001)), pictures, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.measure(*read(c.rtf)), c.expected);
+    }
+    EXPECT_EQ(letters(*read(doc(QByteArray("\\b a\\b0 a").repeated(1500)))), 3000) << "past the bound the text stays";
+    const QByteArray longBank = doc(QByteArray("a \\b a\\b0\\par ").repeated(5000));
+    EXPECT_EQ(letters(*read(longBank, RtfUse::WholeDocument)), 10000) << "a whole document keeps all its text";
 }
 
 // Past the depth bound a group shares its parent's state, so a format set inside it outlives it.

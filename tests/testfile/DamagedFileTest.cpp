@@ -1,6 +1,7 @@
 // Damaged test files: structures that point outside their page or the file must give a clear
 // refusal or TestFileError, never a crash or a hang. The fixtures are inputs our fuzz run found.
 #include "Fixtures.h"
+#include "JetDatabase.h"
 #include "SharedState.h"
 #include "TestDoubles.h"
 #include "TestFile.h"
@@ -112,31 +113,63 @@ TEST_F(DamagedFileTest, InputsFoundByFuzzingAreRefusedOrRaiseTestFileError) {
     }
 }
 
+// libmdb splits a row by its own layout without checking it; each broken layout must be stopped
+// before that, by name, and not by whatever libmdb makes of it afterwards.
 TEST_F(DamagedFileTest, QuestionRowsWithTheirLayoutBrokenRaiseTestFileError) {
     using Patch = void (*)(QByteArray&, int start, int size);
-    const std::vector<std::pair<const char*, Patch>> patches = {
-        {"column count zero", [](QByteArray& f, int start, int) { putLe16(f, start, 0); }},
-        {"column count beyond the row", [](QByteArray& f, int start, int) { putLe16(f, start, 0xFFFF); }},
+    struct Case {
+        const char* name;
+        Patch patch;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"column count zero", [](QByteArray& f, int start, int) { putLe16(f, start, 0); }, "row with a bad column count"},
+        {"column count beyond the row", [](QByteArray& f, int start, int) { putLe16(f, start, 0xFFFF); },
+         "row with a bad column count"},
         {"variable column count beyond the row",
          [](QByteArray& f, int start, int size) {
              const int mask = (le16(f, start) + 7) / 8;
              putLe16(f, start + size - mask - 2, 0xFFFF);
-         }},
+         },
+         "row with a bad variable column count"},
         {"variable column offsets reversed",
          [](QByteArray& f, int start, int size) {
              const int mask = (le16(f, start) + 7) / 8;
              putLe16(f, start + size - mask - 4, 0x0FFF);
-         }},
+         },
+         "row with variable columns out of place"},
+        // Still inside the page, so without the check the last answer is read from the next row.
+        {"last variable column ending past the row",
+         [](QByteArray& f, int start, int size) {
+             const int mask = (le16(f, start) + 7) / 8;
+             const int variableCount = le16(f, start + size - mask - 2);
+             putLe16(f, start + size - mask - 4 - 2 * variableCount, size + 16);
+         },
+         "row with variable columns out of place"},
+        {"column count below the variable columns", [](QByteArray& f, int start, int) { putLe16(f, start, 1); },
+         "row with a bad variable column count"},
     };
     const QByteArray good = goodFile();
     const int testTable = questionTablePage(good);
-    for (const auto& [name, patch] : patches) {
+    const auto rows = rowsOfTable(good, testTable);
+    ASSERT_EQ(rows.size(), 12u);
+    for (const Case& c : cases) {
         QByteArray damaged = good;
-        const auto rows = rowsOfTable(good, testTable);
-        ASSERT_EQ(rows.size(), 12u);
-        for (const auto& [start, size] : rows) patch(damaged, start, size);
-        Shared().QuestionRecordCount = 0;
-        EXPECT_EQ(openAndReadAll(damaged), 0) << name;
+        for (const auto& [start, size] : rows) c.patch(damaged, start, size);
+        const QString path = dir.writeBytes("damaged.qzt", damaged);
+        JetDatabase database(path);
+        const std::unique_ptr<JetTable> table = database.openTable("Test");
+        for (std::int32_t row = 1; row <= 12; ++row) {
+            try {
+                table->moveTo(row);
+                ADD_FAILURE() << c.name << ": row " << row << " read";
+            } catch (const TestFileError& error) {
+                EXPECT_EQ(error.what(), c.error) << c.name << ": row " << row;
+            }
+        }
+        notices.notices.clear();
+        EXPECT_FALSE(OpenTestFile(path)) << c.name << ": opening reads the first row";
+        EXPECT_EQ(notices.notices.size(), 1) << c.name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "TestFile.h"
 #include "TestRun.h"
 #include "TestWindowFixture.h"
+#include "TimerEvents.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -173,11 +174,15 @@ TEST_F(TestRun, TimeRunsOutOnTheFirstTickPastTheLimitAndDropsTheUncommittedChoic
 TEST_F(TestRun, TheClockTicksByItselfAndTimesOutInTheModalWait) {
     openTest({.questionCount = 3, .rows = 4, .minutes = 1});
     bool closedByTick = false;
+    int interval = 0;
     runDriving([&](TfrmTest& w) {
+        interval = w.Timer1->interval();
         clock.advanceMs(61 * 1000);
+        ASSERT_TRUE(makeTimerDue(w.Timer1)) << "the clock is not running";
         closedByTick = QTest::qWaitFor([&] { return !w.isVisible(); }, 3000);
     });
-    EXPECT_TRUE(closedByTick);
+    EXPECT_EQ(interval, 1000);
+    EXPECT_TRUE(closedByTick) << "the tick was not delivered in the modal wait within 3 s";
     EXPECT_EQ(notices.notices, QStringList{TimeIsUp});
 }
 
@@ -214,6 +219,25 @@ TEST_F(TestRun, AQuestionThatFailsToLoadEndsTheTestAndLeavesTheViewsAsTheyWere) 
     EXPECT_EQ(notices.notices, QStringList{QStringLiteral("Не удалось загрузить файл тестов")});
     EXPECT_EQ(Shared().ContinueFlag, 1);
     EXPECT_EQ(Shared().PendingAnswer, 0);
+}
+
+TEST_F(TestRun, AQuestionFailingAtItsThirdShownAnswerChangesOnlyTheViewsBeforeIt) {
+    openTest({.questionCount = 1, .rows = 2, .damagedAnswer = {{2, 3}}});
+    TfrmTest window;
+    frmTest = &window;
+    Shared().CurrentPosition = 1;
+    QuestionSlot& slot = Shared().Record.slot(1);
+    slot.AnswerOrder = {1, 2, 3, 4, 5};
+    ShowQuestion(1);
+    slot.AnswerOrder = {2, 4, 3, 1, 5};  // the broken answer 3 is shown third
+    EXPECT_THROW(ShowQuestion(2), TestFileError);
+    frmTest = nullptr;
+    EXPECT_EQ(plainText(window.rQuestion), questionText(2));
+    EXPECT_EQ(plainText(window.rAnswer1), answerText(2, 2));
+    EXPECT_EQ(plainText(window.rAnswer2), answerText(2, 4));
+    EXPECT_EQ(plainText(window.rAnswer3), answerText(1, 3)) << "the failing view keeps the previous question";
+    EXPECT_EQ(plainText(window.rAnswer4), answerText(1, 4));
+    EXPECT_EQ(plainText(window.rAnswer5), answerText(1, 5));
 }
 
 TEST_F(TestRun, AFirstQuestionThatFailsToLoadStopsTheLoop) {

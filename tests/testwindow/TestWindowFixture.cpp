@@ -18,6 +18,19 @@ namespace {
 std::uint32_t seedSequence = 0;
 std::uint32_t nextSeed() { return seedSequence += 7919; }
 
+// The writer stores each document as one zlib stream: find it in the file and break its checksum.
+void breakStoredDocument(const QString& path, const std::string& document) {
+    const std::vector<std::uint8_t> packed = packDocument(document);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf(QByteArray(reinterpret_cast<const char*>(packed.data()), qsizetype(packed.size())));
+    ASSERT_GE(at, 0) << "the document is not stored in one piece";
+    bytes[at + qsizetype(packed.size()) - 1] = char(bytes[at + qsizetype(packed.size()) - 1] ^ 1);
+    file.seek(0);
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 }  // namespace
 
 void TestWindowFixture::SetUp() {
@@ -58,6 +71,8 @@ void TestWindowFixture::openTest(const TestOptions& options) {
     }
     const QString path = dir.filePath(QStringLiteral("geo.qzt"));
     writeTestFile(QFile::encodeName(path).toStdString(), spec);
+    if (const auto damaged = options.damagedAnswer)
+        breakStoredDocument(path, spec.questions[std::size_t(damaged->first - 1)].answers[std::size_t(damaged->second - 1)]);
     ASSERT_TRUE(OpenTestFile(path));
     ResetRun();
 }

@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <gtest/gtest.h>
 
 class RichTextView;
@@ -16,6 +18,8 @@ struct TestOptions {
     bool allowReturn = false;
     bool resultHere = false;
     int minutes = 20;
+    // The stored answer (row, answer) gets a wrong Adler-32, so reading it fails.
+    std::optional<std::pair<int, int>> damagedAnswer = std::nullopt;
 };
 
 class TestWindowFixture : public ::testing::Test {
