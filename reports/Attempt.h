@@ -1,12 +1,13 @@
 #pragma once
-// One finished test as the journal shows it: the record, where it was read, and its texts.
+// One finished test as the journal shows it: where it was read, its texts and the questions it
+// asked. Only the slots of the questions asked are kept, so a year of attempts stays small.
 #include "ResultsFileReader.h"
 
 #include <QDate>
 #include <QString>
+#include <vector>
 
 struct Attempt {
-    ResultRecord record;
     QString file;
     qint64 offset = 0;
     QDate date;
@@ -14,6 +15,11 @@ struct Attempt {
     int seconds = 0;  // of the time spent; 0 when its text is not hh:mm:ss
     int correct = 0, asked = 0;
     double points = 0, percent = 0;
+    std::vector<QuestionSlot> questionSlots;  // questionSlots[p - 1] is the slot of question p, for p up to asked
+
+    const QuestionSlot& slot(int position) const { return questionSlots[std::size_t(position - 1)]; }
 };
 
-Attempt attemptOf(StoredRecord stored, const QString& file);
+// From the bytes of a whole record, as classifyRecord accepts it.
+Attempt attemptOfBytes(const std::uint8_t* bytes, const QString& file, qint64 offset);
+Attempt attemptOf(const StoredRecord& stored, const QString& file);

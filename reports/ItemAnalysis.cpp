@@ -76,7 +76,7 @@ TestStats analyseTest(const QString& title, const std::vector<const Attempt*>& a
     for (const Attempt* a : attempts) {
         ++test.scoreDistribution[std::size_t(std::clamp(int(a->percent / 10), 0, 10))];
         for (int p = 1; p <= a->asked; ++p) {
-            const QuestionSlot& slot = a->record.slot(p);
+            const QuestionSlot& slot = a->slot(p);
             if (slot.QuestionRow < 1) continue;  // a record without the detail of its questions
             const int answer = answerChosen(slot);
             byRow[slot.QuestionRow].push_back({answer, a->correct - (answer == 1 ? 1 : 0)});

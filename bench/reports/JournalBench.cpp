@@ -69,10 +69,15 @@ int main() {
     }
     qint64 bytes = 0;
     const double plain = millisecondsOf([&] { bytes = readPlainly(paths); });
+    std::size_t checked = 0;
+    const double scan = millisecondsOf([&] {
+        for (const QString& path : paths) scanResultsFile(path, 0, [&](const std::uint8_t*, qint64, std::size_t) { ++checked; });
+    });
     Journal journal;
     const double open = millisecondsOf([&] { journal.open(dir.path()); });
     std::printf("%zu records in %d files, %lld bytes\n", journal.attempts().size(), FileCount, bytes);
     std::printf("plain read of the same bytes: %8.2f ms\n", plain);
+    std::printf("records read and checked:     %8.2f ms (%.1f x the plain read)\n", scan, scan / plain);
     std::printf("journal open:                 %8.2f ms (%.1f x the plain read; goal < 1000 ms)\n", open, open / plain);
 
     const MarkSettings marks;

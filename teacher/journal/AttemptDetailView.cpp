@@ -34,7 +34,7 @@ AttemptDetailView::AttemptDetailView(const Attempt& a, QWidget* parent) : QDialo
     questions_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     questions_->verticalHeader()->hide();
     for (int p = 1; p <= a.asked; ++p) {
-        const QuestionSlot& slot = a.record.slot(p);
+        const QuestionSlot& slot = a.slot(p);
         const bool chosen = slot.ChosenBox >= 1 && slot.ChosenBox <= 5;
         const QStringList cells = {
             QString::number(p), QString::number(slot.QuestionRow),

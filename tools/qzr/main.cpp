@@ -36,6 +36,7 @@ int usage() {
 
 struct ReadFiles {
     std::vector<Attempt> attempts;
+    std::vector<ResultRow> rows;
     int exitCode = 0;
     std::vector<const Attempt*> all() const {
         std::vector<const Attempt*> pointers;
@@ -53,7 +54,10 @@ ReadFiles readFiles(const QStringList& paths) {
             read.exitCode = 1;
         }
         for (const QString& problem : contents.problems) writeTo(stderr, problem + QLatin1Char('\n'));
-        for (const StoredRecord& stored : contents.records) read.attempts.push_back(attemptOf(stored, path));
+        for (const StoredRecord& stored : contents.records) {
+            read.attempts.push_back(attemptOf(stored, path));
+            read.rows.push_back(rowOf(stored.record));
+        }
     }
     return read;
 }
@@ -85,9 +89,7 @@ int textCommand(const QString& command, const QStringList& files) {
     const std::map<QString, std::function<QString(const std::vector<ResultRow>&)>> reports = {
         {QStringLiteral("list"), listReport}, {QStringLiteral("csv"), csvReport}, {QStringLiteral("json"), jsonReport}};
     const ReadFiles read = readFiles(files);
-    std::vector<ResultRow> rows;
-    for (const Attempt& a : read.attempts) rows.push_back(rowOf(a.record));
-    writeTo(stdout, reports.at(command)(rows));
+    writeTo(stdout, reports.at(command)(read.rows));
     return read.exitCode;
 }
 
