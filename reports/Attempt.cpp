@@ -10,15 +10,18 @@ namespace L = RecordLayout;
 
 namespace {
 
-// Names come from files anyone can write; control characters would drive the terminal.
-QString printableField(const std::uint8_t* bytes, std::size_t field, std::size_t capacity) {
-    const std::size_t length = std::min<std::size_t>(bytes[field], capacity);
+QString printableText(const std::uint8_t* bytes, std::size_t length) {
     QString text(qsizetype(length), Qt::Uninitialized);
     for (std::size_t i = 0; i < length; ++i) {
-        const QChar c(cp1251ToUnicode(bytes[field + 1 + i]));
+        const QChar c(cp1251ToUnicode(bytes[i]));
         text[qsizetype(i)] = c.category() == QChar::Other_Control ? QChar(QChar::ReplacementCharacter) : c;
     }
     return text;
+}
+
+// Names come from files anyone can write.
+QString printableField(const std::uint8_t* bytes, std::size_t field, std::size_t capacity) {
+    return printableText(bytes + field + 1, std::min<std::size_t>(bytes[field], capacity));
 }
 
 int twoDigits(const QString& text, qsizetype at) {
@@ -43,6 +46,10 @@ QuestionSlot slotAt(const std::uint8_t* at) {
 }
 
 }  // namespace
+
+QString printableCp1251(const std::string& cp1251) {
+    return printableText(reinterpret_cast<const std::uint8_t*>(cp1251.data()), cp1251.size());
+}
 
 Attempt attemptOfBytes(const std::uint8_t* b, const QString& file, qint64 offset) {
     Attempt a;

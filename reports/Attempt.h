@@ -20,6 +20,10 @@ struct Attempt {
     const QuestionSlot& slot(int position) const { return questionSlots[std::size_t(position - 1)]; }
 };
 
+// A text field of a record as the journal shows it: control characters, which would drive a
+// terminal, become the replacement character.
+QString printableCp1251(const std::string& cp1251);
+
 // From the bytes of a whole record, as classifyRecord accepts it.
 Attempt attemptOfBytes(const std::uint8_t* bytes, const QString& file, qint64 offset);
 Attempt attemptOf(const StoredRecord& stored, const QString& file);
