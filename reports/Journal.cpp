@@ -10,7 +10,7 @@ void Journal::open(const QString& folder) {
     files_.clear();
     attempts_.clear();
     fileOfRecord_.clear();
-    refresh();
+    apply(changesOnDisk());
 }
 
 QStringList Journal::listFiles() const {
@@ -22,30 +22,40 @@ QStringList Journal::listFiles() const {
     return paths;
 }
 
-bool Journal::refresh() {
-    std::vector<std::pair<QString, QFileInfo>> changed;
-    qint64 unread = 0;
+JournalChanges Journal::changesOnDisk() const {
+    JournalChanges changes;
     for (const QString& path : listFiles()) {
-        const FileState& state = files_[path];
+        const auto known = files_.find(path);
+        const FileState state = known == files_.end() ? FileState{} : known->second;
         QFileInfo info(path);
         if (info.size() == state.size && info.lastModified() == state.modified) continue;
-        if (info.size() < state.wholeEnd) {
-            // Rewritten shorter: what was read from it may be gone, so read every file again.
-            open(folder_);
-            return true;
-        }
-        unread += info.size() - state.wholeEnd;
-        changed.emplace_back(path, std::move(info));
+        // Rewritten shorter: what was read from it may be gone, so every file is read again.
+        if (info.size() < state.wholeEnd) changes.rewritten = true;
+        changes.unreadBytes += std::max<qint64>(0, info.size() - state.wholeEnd);
+        changes.files.emplace_back(path, std::move(info));
+    }
+    return changes;
+}
+
+void Journal::apply(const JournalChanges& changes) {
+    if (changes.rewritten) {
+        open(folder_);
+        return;
     }
     // Room for every record at once: a year of attempts is not moved again and again as it grows.
-    attempts_.reserve(attempts_.size() + std::size_t(unread / qint64(RecordSize)));
-    for (const auto& [path, info] : changed) {
+    attempts_.reserve(attempts_.size() + std::size_t(changes.unreadBytes / qint64(RecordSize)));
+    for (const auto& [path, info] : changes.files) {
         FileState& state = files_[path];
         state.size = info.size();
         state.modified = info.lastModified();
         readFile(path, state);
     }
-    return !changed.empty();
+}
+
+bool Journal::refresh() {
+    const JournalChanges changes = changesOnDisk();
+    apply(changes);
+    return !changes.files.empty();
 }
 
 void Journal::readFile(const QString& path, FileState& state) {

@@ -25,13 +25,16 @@ QString flagsOf(const QuestionStats& q) {
 }
 
 QTableWidget* questionTable(const TestStats& test) {
-    auto* table = new QTableWidget(int(test.questions.size()), 11);
-    table->setHorizontalHeaderLabels({ItemAnalysisView::tr("Row"), ItemAnalysisView::tr("Asked"),
+    const bool withTexts = !test.testFile.isEmpty();
+    auto* table = new QTableWidget(int(test.questions.size()), withTexts ? 12 : 11);
+    QStringList headers = {ItemAnalysisView::tr("Row"), ItemAnalysisView::tr("Asked"),
                                       ItemAnalysisView::tr("Facility"), ItemAnalysisView::tr("Discrimination"),
                                       ItemAnalysisView::tr("Right (1)"), ItemAnalysisView::tr("Wrong 2"),
                                       ItemAnalysisView::tr("Wrong 3"), ItemAnalysisView::tr("Wrong 4"),
                                       ItemAnalysisView::tr("Wrong 5"), ItemAnalysisView::tr("Unanswered"),
-                                      ItemAnalysisView::tr("Flags")});
+                                      ItemAnalysisView::tr("Flags")};
+    if (withTexts) headers << ItemAnalysisView::tr("Question");
+    table->setHorizontalHeaderLabels(headers);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     for (int r = 0; r < int(test.questions.size()); ++r) {
@@ -40,9 +43,12 @@ QTableWidget* questionTable(const TestStats& test) {
                              q.discrimination ? QLocale().toString(*q.discrimination, 'f', 2) : QStringLiteral("-")};
         for (int c : q.chosen) cells << QString::number(c);
         cells << QString::number(q.unanswered) << flagsOf(q);
+        if (withTexts) cells << q.text;
         for (int c = 0; c < cells.size(); ++c) table->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
+    table->setWordWrap(false);
     table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
 
@@ -76,11 +82,18 @@ QChartView* distributionChart(const TestStats& test) {
 
 }  // namespace
 
-ItemAnalysisView::ItemAnalysisView(const std::vector<TestStats>& tests, QWidget* parent) : QDialog(parent) {
+ItemAnalysisView::ItemAnalysisView(const std::vector<TestStats>& tests, const QString& note, QWidget* parent)
+    : QDialog(parent) {
     setWindowTitle(tr("Item analysis"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Discrimination: point-biserial correlation of the question with the rest "
                                     "of the score.")));
+    if (!note.isEmpty()) {
+        auto* noteLabel = new QLabel(note, this);
+        noteLabel->setWordWrap(true);
+        noteLabel->setStyleSheet(QStringLiteral("color: #805000"));
+        layout->addWidget(noteLabel);
+    }
     tabs_ = new QTabWidget(this);
     for (const TestStats& test : tests) {
         auto* splitter = new QSplitter(Qt::Vertical);

@@ -6,7 +6,10 @@
 #include "JournalCsv.h"
 #include "JournalFolders.h"
 #include "JournalXlsx.h"
+#include "MarkScaleDialog.h"
+#include "MarkScaleStore.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -46,9 +49,12 @@ JournalWidget::JournalWidget(QWidget* parent)
       model_(new JournalTableModel(journal_, marks_, this)),
       proxy_(new JournalProxyModel(model_, this)),
       watcher_(new QFileSystemWatcher(this)),
-      poll_(new QTimer(this)) {
+      poll_(new QTimer(this)),
+      indexer_(new TestsFolderIndexer(this)) {
+    marks_ = storedMarkSettings();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeFolderBar());
+    layout->addWidget(makeTestsBar());
     layout->addWidget(makeFilterBar());
     table_ = new QTableView(this);
     table_->setModel(proxy_);
@@ -57,6 +63,7 @@ JournalWidget::JournalWidget(QWidget* parent)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(int(JournalColumn::Test), QHeaderView::Stretch);
     table_->verticalHeader()->hide();
     connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { showDetailOf(index.row()); });
@@ -75,9 +82,16 @@ JournalWidget::JournalWidget(QWidget* parent)
     connect(proxy_, &QAbstractItemModel::rowsInserted, this, &JournalWidget::updateTotals);
     connect(proxy_, &QAbstractItemModel::modelReset, this, &JournalWidget::updateTotals);
     connect(proxy_, &QAbstractItemModel::layoutChanged, this, &JournalWidget::updateTotals);
+    connect(indexer_, &TestsFolderIndexer::indexed, this, &JournalWidget::updateTestsStatus);
     poll_->start(PollMilliseconds);
     updateTotals();
+    const QString tests = rememberedTestsFolder();
+    setTestsFolder(tests.isEmpty() ? defaultTestsFolder(QApplication::applicationDirPath()) : tests);
 }
+
+// Children outlive the members, and the table asks the model for sizes to its last moment: it
+// goes while the journal and the marks it shows are still there.
+JournalWidget::~JournalWidget() { delete table_; }
 
 QWidget* JournalWidget::makeFolderBar() {
     auto* bar = new QWidget(this);
@@ -95,6 +109,21 @@ QWidget* JournalWidget::makeFolderBar() {
     auto* open = new QPushButton(tr("Open folder..."), bar);
     connect(open, &QPushButton::clicked, this, &JournalWidget::chooseFolder);
     layout->addWidget(open);
+    return bar;
+}
+
+QWidget* JournalWidget::makeTestsBar() {
+    auto* bar = new QWidget(this);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(tr("Tests folder:"), bar));
+    testsLabel_ = new QLabel(bar);
+    layout->addWidget(testsLabel_, 1);
+    testsStatus_ = new QLabel(bar);
+    layout->addWidget(testsStatus_);
+    auto* choose = new QPushButton(tr("Tests folder..."), bar);
+    connect(choose, &QPushButton::clicked, this, &JournalWidget::chooseTestsFolder);
+    layout->addWidget(choose);
     return bar;
 }
 
@@ -146,6 +175,7 @@ QWidget* JournalWidget::makeActionBar() {
         if (!rows.isEmpty()) showDetailOf(rows.front().row());
     });
     button(tr("Item analysis..."), [this] { showItemAnalysis(); });
+    button(tr("Mark scales..."), [this] { editMarkScales(); });
     layout->addStretch(1);
     button(tr("CSV..."), [this] { saveAs(tr("CSV (*.csv)"), QStringLiteral(".csv"), &JournalWidget::exportCsv); });
     button(tr("XLSX..."), [this] { saveAs(tr("Spreadsheet (*.xlsx)"), QStringLiteral(".xlsx"), &JournalWidget::exportXlsx); });
@@ -155,10 +185,9 @@ QWidget* JournalWidget::makeActionBar() {
 }
 
 void JournalWidget::openFolder(const QString& folder) {
-    journal_.open(folder);
+    model_->openFolder(folder);
     folderLabel_->setText(QDir::toNativeSeparators(folder));
     rememberFolder(folder);
-    model_->journalChanged();
     updateChoices();
     watchFiles();
     updateTotals();
@@ -169,9 +198,32 @@ void JournalWidget::chooseFolder() {
     if (!folder.isEmpty()) openFolder(folder);
 }
 
+void JournalWidget::setTestsFolder(const QString& folder) {
+    testsLabel_->setText(QDir::toNativeSeparators(folder));
+    rememberTestsFolder(folder);
+    indexer_->index(folder);
+    updateTestsStatus();
+}
+
+void JournalWidget::chooseTestsFolder() {
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Tests folder"), indexer_->folder());
+    if (!folder.isEmpty()) setTestsFolder(folder);
+}
+
+void JournalWidget::updateTestsStatus() {
+    if (indexer_->indexing()) {
+        testsStatus_->setText(tr("looking for tests..."));
+        return;
+    }
+    const TestFolderIndex& index = indexer_->current();
+    QString status = tr("%n test(s) found", nullptr, int(index.fileOfTitle.size()));
+    if (!index.unreadable.isEmpty()) status += tr(", %n not read", nullptr, int(index.unreadable.size()));
+    testsStatus_->setText(status);
+    testsStatus_->setToolTip(index.unreadable.join(QLatin1Char('\n')));
+}
+
 void JournalWidget::refresh() {
-    if (journal_.folder().isEmpty() || !journal_.refresh()) return;
-    model_->journalChanged();
+    if (journal_.folder().isEmpty() || !model_->refresh()) return;
     updateChoices();
     watchFiles();
     updateTotals();
@@ -216,16 +268,55 @@ void JournalWidget::updateTotals() {
                        (warnings.size() > 5 ? tr(" and %1 more").arg(warnings.size() - 5) : QString()));
 }
 
+QString JournalWidget::testFileNote(const QString& title) const {
+    if (indexer_->indexing()) return tr("The tests folder is still being searched; the questions are shown by their row.");
+    return tr("No test titled \"%1\" was found in %2; the questions are shown by their row.")
+        .arg(title, QDir::toNativeSeparators(indexer_->folder()));
+}
+
 void JournalWidget::showDetailOf(int proxyRow) {
     const QModelIndex source = proxy_->mapToSource(proxy_->index(proxyRow, 0));
     if (!source.isValid()) return;
-    AttemptDetailView detail(model_->attemptAt(source.row()), this);
+    const Attempt& attempt = model_->attemptAt(source.row());
+    const QString file = indexer_->current().fileOf(attempt.test);
+    std::vector<TestQuestion> rows;
+    QString note = file.isEmpty() ? testFileNote(attempt.test) : QString();
+    if (!file.isEmpty()) {
+        try {
+            rows = readTestQuestions(file);
+        } catch (const std::exception& error) {  // TestFileError, or memory running out on a huge file
+            note = tr("The test file %1 could not be read (%2); the questions are shown by their row.")
+                       .arg(QDir::toNativeSeparators(file), QString::fromUtf8(error.what()));
+        }
+    }
+    AttemptDetailView detail(attempt, std::move(rows), note, this);
     detail.exec();
 }
 
 void JournalWidget::showItemAnalysis() {
-    ItemAnalysisView view(analyseItems(proxy_->shownAttempts()), this);
+    std::vector<TestStats> tests = analyseItems(proxy_->shownAttempts());
+    attachQuestionTexts(tests, indexer_->current());
+    QStringList without;
+    for (const TestStats& test : tests)
+        if (test.testFile.isEmpty()) without << test.title;
+    const QString note = without.isEmpty() ? QString()
+                                           : tr("No question texts for %1: no test of that title in the tests folder "
+                                                "could be read.").arg(without.join(QStringLiteral(", ")));
+    ItemAnalysisView view(tests, note, this);
     view.exec();
+}
+
+void JournalWidget::editMarkScales() {
+    MarkScaleDialog dialog(marks_, journal_.tests(), this);
+    if (dialog.exec() == QDialog::Accepted) setMarks(dialog.settings());
+}
+
+void JournalWidget::setMarks(const MarkSettings& marks) {
+    marks_ = marks;
+    storeMarkSettings(marks_);
+    model_->marksChanged();
+    proxy_->invalidate();
+    updateTotals();
 }
 
 QString JournalWidget::exportCsv(const QString& path) const {

@@ -1,0 +1,32 @@
+#pragma once
+// The index of the tests folder, built on a worker thread so a folder of many tests does not
+// hold the window up. A new folder asks the run before it to stop.
+#include "TestFolder.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <atomic>
+#include <memory>
+
+class TestsFolderIndexer : public QObject {
+    Q_OBJECT
+public:
+    explicit TestsFolderIndexer(QObject* parent = nullptr);
+    ~TestsFolderIndexer() override;
+
+    void index(const QString& folder);
+    bool indexing() const { return watcher_.isRunning(); }
+    const QString& folder() const { return folder_; }
+    const TestFolderIndex& current() const { return index_; }  // of the last run that finished
+
+signals:
+    void indexed();
+
+private:
+    void stopRunning();
+
+    QString folder_;
+    TestFolderIndex index_;
+    QFutureWatcher<TestFolderIndex> watcher_;
+    std::shared_ptr<std::atomic_bool> stop_;
+};
