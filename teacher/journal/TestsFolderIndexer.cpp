@@ -5,6 +5,7 @@
 TestsFolderIndexer::TestsFolderIndexer(QObject* parent) : QObject(parent) {
     connect(&watcher_, &QFutureWatcher<TestFolderIndex>::finished, this, [this] {
         index_ = watcher_.result();
+        pending_ = false;
         emit indexed();
     });
 }
@@ -22,6 +23,7 @@ void TestsFolderIndexer::index(const QString& folder) {
     folder_ = folder;
     index_ = TestFolderIndex{folder, {}, {}};
     stop_ = std::make_shared<std::atomic_bool>(false);
+    pending_ = true;
     watcher_.setFuture(QtConcurrent::run([folder, stop = stop_] {
         return indexTestFolder(folder, [&stop] { return stop->load(); });
     }));

@@ -15,7 +15,7 @@ public:
     ~TestsFolderIndexer() override;
 
     void index(const QString& folder);
-    bool indexing() const { return watcher_.isRunning(); }
+    bool indexing() const { return pending_; }  // until the index of the last folder is taken
     const QString& folder() const { return folder_; }
     const TestFolderIndex& current() const { return index_; }  // of the last run that finished
 
@@ -29,4 +29,5 @@ private:
     TestFolderIndex index_;
     QFutureWatcher<TestFolderIndex> watcher_;
     std::shared_ptr<std::atomic_bool> stop_;
+    bool pending_ = false;
 };
