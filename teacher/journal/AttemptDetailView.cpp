@@ -35,8 +35,13 @@ const TestQuestion* questionOf(const std::vector<TestQuestion>& rows, const Ques
                                                                           : nullptr;
 }
 
-QString styleOf(const QColor& colour) {
-    return QStringLiteral("QLabel { background: %1; padding: 2px 6px; }").arg(colour.name());
+// Every marker has the same padding, so the plain ones line up with the coloured ones.
+QString markerStyle(const QColor& colour = Qt::transparent) {
+    return QStringLiteral("QLabel { background: %1; padding: 2px 6px; }").arg(colour.name(QColor::HexArgb));
+}
+
+QString answerStyle(const QColor& colour) {
+    return QStringLiteral("QTextBrowser { background: %1; }").arg(colour.name());
 }
 
 }  // namespace
@@ -83,6 +88,7 @@ QTableWidget* AttemptDetailView::makeQuestionTable() {
     questions_->setSelectionMode(QAbstractItemView::SingleSelection);
     questions_->setWordWrap(false);
     questions_->verticalHeader()->hide();
+    questions_->verticalHeader()->setDefaultSectionSize(questions_->fontMetrics().height() + 6);
     for (int p = 1; p <= attempt_.asked; ++p) {
         const QuestionSlot& slot = attempt_.slot(p);
         const bool chosen = answered(slot);
@@ -135,7 +141,7 @@ void AttemptDetailView::showQuestion(int position) {
     const QuestionSlot& slot = attempt_.slot(position);
     const TestQuestion* question = questionOf(rows_, slot);
     verdict_->setText(tr("Question %1 (row %2): %3").arg(position).arg(slot.QuestionRow).arg(verdictOf(slot)));
-    verdict_->setStyleSheet(styleOf(colourOf(slot)));
+    verdict_->setStyleSheet(markerStyle(colourOf(slot)));
     questionText_->loadRtf(question ? question->question : QByteArray());
     if (!question) questionText_->setPlainText(tr("The test file has no row %1.").arg(slot.QuestionRow));
     for (int box = 1; box <= 5; ++box) {
@@ -152,6 +158,8 @@ void AttemptDetailView::showQuestion(int position) {
         if (chosen) text += QLatin1Char('\n') + (right ? tr("chosen, right") : tr("chosen, wrong"));
         else if (right) text += QLatin1Char('\n') + tr("the right answer");
         marker->setText(text);
-        marker->setStyleSheet(chosen || right ? styleOf(right ? RightColour : WrongColour) : QString());
+        const QColor colour = right ? RightColour : WrongColour;
+        marker->setStyleSheet(chosen || right ? markerStyle(colour) : markerStyle());
+        view->setStyleSheet(chosen || right ? answerStyle(colour) : QString());
     }
 }

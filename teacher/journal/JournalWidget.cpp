@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -66,6 +68,7 @@ JournalWidget::JournalWidget(QWidget* parent)
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(int(JournalColumn::Test), QHeaderView::Stretch);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { showDetailOf(index.row()); });
     layout->addWidget(table_, 1);
     totals_ = new QLabel(this);
@@ -191,6 +194,14 @@ void JournalWidget::openFolder(const QString& folder) {
     updateChoices();
     watchFiles();
     updateTotals();
+}
+
+void JournalWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!journal_.folder().isEmpty()) return;
+    const QStringList recent = recentFolders();
+    const bool recentExists = !recent.isEmpty() && QFileInfo(recent.front()).isDir();
+    openFolder(recentExists ? recent.front() : defaultResultsFolder(QApplication::applicationDirPath()));
 }
 
 void JournalWidget::chooseFolder() {
@@ -354,9 +365,12 @@ void JournalWidget::print() {
     paintClassReport(printer, reportTexts(totals_->text()), proxy_->shownAttempts(), marks_);
 }
 
+// Exports go to the teacher's documents, not to the results folder the workstations write to.
 void JournalWidget::saveAs(const QString& filter, const QString& suffix,
                            QString (JournalWidget::*write)(const QString&) const) {
-    QString path = QFileDialog::getSaveFileName(this, tr("Export"), journal_.folder(), filter);
+    const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                  .filePath(tr("journal") + QDate::currentDate().toString(QStringLiteral("-yyyy-MM-dd")) + suffix);
+    QString path = QFileDialog::getSaveFileName(this, tr("Export the journal as shown"), suggested, filter);
     if (path.isEmpty()) return;
     if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
     const QString error = (this->*write)(path);

@@ -47,6 +47,11 @@ public:
     void showItemAnalysis();
     void editMarkScales();
 
+protected:
+    // Shown the first time with no folder open: the folder opened last, or the results folder of
+    // "param.ini".
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* makeFolderBar();
     QWidget* makeTestsBar();

@@ -42,7 +42,7 @@ MarkScaleDialog::MarkScaleDialog(const MarkSettings& marks, const QStringList& t
     scales_->setSelectionBehavior(QAbstractItemView::SelectRows);
     scales_->setSelectionMode(QAbstractItemView::SingleSelection);
     scales_->horizontalHeader()->setSectionResizeMode(Title, QHeaderView::Stretch);
-    addRow(tr("Every other test"), marks.defaultScale, true);
+    addRow(tr("Default: every other test"), marks.defaultScale, true);
     QStringList byTitle = marks.byTestTitle.keys();
     byTitle.sort();
     for (const QString& title : byTitle) addRow(title, marks.byTestTitle.value(title), false);

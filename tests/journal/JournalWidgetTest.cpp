@@ -243,8 +243,8 @@ TEST_F(JournalWindow, ItemAnalysisShowsTheQuestionTextsOfTheTestFound) {
     onModal<ItemAnalysisView>([&](ItemAnalysisView* view) {
         auto* table = view->tabs()->widget(0)->findChild<QTableWidget*>();
         ASSERT_NE(table, nullptr);
-        EXPECT_EQ(table->horizontalHeaderItem(table->columnCount() - 1)->text(), "Question");
-        for (int r = 0; r < table->rowCount(); ++r) texts << table->item(r, table->columnCount() - 1)->text();
+        EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Question");
+        for (int r = 0; r < table->rowCount(); ++r) texts << table->item(r, 1)->text();
     });
     journal.showItemAnalysis();
     EXPECT_EQ(texts, (QStringList{"Question 1", "Question 2", "Question 3", "Question 4"}));
