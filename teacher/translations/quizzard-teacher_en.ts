@@ -6,92 +6,92 @@
     <message>
         <location filename="../journal/AttemptDetailView.cpp" line="23"/>
         <source>Unanswered</source>
-        <translation type="unfinished"></translation>
+        <translation>Unanswered</translation>
     </message>
     <message>
         <location filename="../journal/AttemptDetailView.cpp" line="24"/>
         <source>Right</source>
-        <translation type="unfinished">Right</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location filename="../journal/AttemptDetailView.cpp" line="24"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="47"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="52"/>
         <source>Attempt of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attempt of %1 %2</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="49"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="54"/>
         <source>%1, group %2, test &quot;%3&quot;, %4: %5 of %6 correct</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, group %2, test &quot;%3&quot;, %4: %5 of %6 correct</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="78"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="78"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
         <source>Row in the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Row in the test</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="78"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
         <source>Box chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Box chosen</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="78"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
         <source>Answer chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Answer chosen</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="78"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="79"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="84"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="95"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="101"/>
         <source>(no such row in the test file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no such row in the test file)</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="137"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="143"/>
         <source>Question %1 (row %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Question %1 (row %2): %3</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="140"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="146"/>
         <source>The test file has no row %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The test file has no row %1.</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="151"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="157"/>
         <source>Box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Box %1</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="152"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="158"/>
         <source>chosen, right</source>
-        <translation type="unfinished"></translation>
+        <translation>chosen, right</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="152"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="158"/>
         <source>chosen, wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>chosen, wrong</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="153"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="159"/>
         <source>the right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>the right answer</translation>
     </message>
 </context>
 <context>
@@ -334,104 +334,104 @@
 <context>
     <name>ItemAnalysisView</name>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="21"/>
-        <source>too easy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../journal/ItemAnalysisView.cpp" line="22"/>
-        <source>too hard</source>
-        <translation type="unfinished"></translation>
+        <source>too easy</source>
+        <translation>too easy</translation>
     </message>
     <message>
         <location filename="../journal/ItemAnalysisView.cpp" line="23"/>
+        <source>too hard</source>
+        <translation>too hard</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="24"/>
         <source>likely wrong key</source>
-        <translation type="unfinished"></translation>
+        <translation>likely wrong key</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="30"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="33"/>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Row</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="30"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="33"/>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Asked</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="31"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="34"/>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Facility</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="31"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="34"/>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="32"/>
-        <source>Right (1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="32"/>
-        <source>Wrong 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="33"/>
-        <source>Wrong 3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="33"/>
-        <source>Wrong 4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="34"/>
-        <source>Wrong 5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="34"/>
-        <source>Unanswered</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrimination</translation>
     </message>
     <message>
         <location filename="../journal/ItemAnalysisView.cpp" line="35"/>
-        <source>Flags</source>
-        <translation type="unfinished"></translation>
+        <source>Right (1)</source>
+        <translation>Right (1)</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="35"/>
+        <source>Wrong 2</source>
+        <translation>Wrong 2</translation>
     </message>
     <message>
         <location filename="../journal/ItemAnalysisView.cpp" line="36"/>
+        <source>Wrong 3</source>
+        <translation>Wrong 3</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="36"/>
+        <source>Wrong 4</source>
+        <translation>Wrong 4</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="37"/>
+        <source>Wrong 5</source>
+        <translation>Wrong 5</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="37"/>
+        <source>Unanswered</source>
+        <translation>Unanswered</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="38"/>
+        <source>Flags</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="39"/>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="56"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="76"/>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Attempts</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="86"/>
         <source>Score distribution, percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Score distribution, percent</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="87"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="106"/>
         <source>Item analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Item analysis</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="89"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="108"/>
         <source>Discrimination: point-biserial correlation of the question with the rest of the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrimination: point-biserial correlation of the question with the rest of the score.</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="102"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="121"/>
         <source>%1 (%2 attempts)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 attempts)</translation>
     </message>
 </context>
 <context>
@@ -439,52 +439,52 @@
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="71"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="72"/>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Last name</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="73"/>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>First name</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="74"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Group</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="75"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="76"/>
         <source>Time spent</source>
-        <translation type="unfinished"></translation>
+        <translation>Time spent</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="77"/>
         <source>Correct / asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct / asked</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="78"/>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="79"/>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Percent</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="80"/>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark</translation>
     </message>
 </context>
 <context>
@@ -492,244 +492,253 @@
     <message>
         <location filename="../journal/JournalHarness.cpp" line="11"/>
         <source>Quizzard: results journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Quizzard: results journal</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="39"/>
+        <location filename="../journal/JournalWidget.cpp" line="41"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="100"/>
+        <location filename="../journal/JournalWidget.cpp" line="103"/>
         <source>Results folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Results folder:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="104"/>
+        <location filename="../journal/JournalWidget.cpp" line="107"/>
         <source>Recent folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent folders</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="109"/>
+        <location filename="../journal/JournalWidget.cpp" line="112"/>
         <source>Open folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open folder...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="119"/>
+        <location filename="../journal/JournalWidget.cpp" line="122"/>
         <source>Tests folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests folder:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="124"/>
+        <location filename="../journal/JournalWidget.cpp" line="127"/>
         <source>Tests folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests folder...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="134"/>
+        <location filename="../journal/JournalWidget.cpp" line="137"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>From</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="142"/>
+        <location filename="../journal/JournalWidget.cpp" line="145"/>
         <source>Name search</source>
-        <translation type="unfinished"></translation>
+        <translation>Name search</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="146"/>
+        <location filename="../journal/JournalWidget.cpp" line="149"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>to</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="148"/>
+        <location filename="../journal/JournalWidget.cpp" line="151"/>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Group:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="150"/>
+        <location filename="../journal/JournalWidget.cpp" line="153"/>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="173"/>
+        <location filename="../journal/JournalWidget.cpp" line="176"/>
         <source>Attempt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attempt...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="177"/>
+        <location filename="../journal/JournalWidget.cpp" line="180"/>
         <source>Item analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Item analysis...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="178"/>
+        <location filename="../journal/JournalWidget.cpp" line="181"/>
         <source>Mark scales...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="180"/>
-        <source>CSV...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="180"/>
-        <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="181"/>
-        <source>XLSX...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="181"/>
-        <source>Spreadsheet (*.xlsx)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="182"/>
-        <source>PDF...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="182"/>
-        <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark scales...</translation>
     </message>
     <message>
         <location filename="../journal/JournalWidget.cpp" line="183"/>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="183"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="184"/>
+        <source>XLSX...</source>
+        <translation>XLSX...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="184"/>
+        <source>Spreadsheet (*.xlsx)</source>
+        <translation>Spreadsheet (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="185"/>
+        <source>PDF...</source>
+        <translation>PDF...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="185"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="186"/>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="197"/>
+        <location filename="../journal/JournalWidget.cpp" line="208"/>
         <source>Results folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Results folder</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="209"/>
-        <source>Tests folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="215"/>
-        <source>looking for tests...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="219"/>
-        <source>%n test(s) found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <location filename="../journal/JournalWidget.cpp" line="220"/>
-        <source>, %n not read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <source>Tests folder</source>
+        <translation>Tests folder</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="226"/>
+        <source>looking for tests...</source>
+        <translation>looking for tests...</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../journal/JournalWidget.cpp" line="230"/>
+        <source>%n test(s) found</source>
+        <translation>
+            <numerusform>%n test found</numerusform>
+            <numerusform>%n tests found</numerusform>
         </translation>
     </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="261"/>
-        <source>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="267"/>
-        <source>Skipped, not whole records: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="268"/>
-        <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location filename="../journal/JournalWidget.cpp" line="231"/>
+        <source>, %n not read</source>
+        <translation>
+            <numerusform>, %n not read</numerusform>
+            <numerusform>, %n not read</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../journal/JournalWidget.cpp" line="272"/>
+        <source>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</source>
+        <translation>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="278"/>
+        <source>Skipped, not whole records: %1</source>
+        <translation>Skipped, not whole records: %1</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="279"/>
+        <source> and %1 more</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="283"/>
         <source>The tests folder is still being searched; the questions are shown by their row.</source>
-        <translation type="unfinished"></translation>
+        <translation>The tests folder is still being searched; the questions are shown by their row.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="273"/>
+        <location filename="../journal/JournalWidget.cpp" line="284"/>
         <source>No test titled &quot;%1&quot; was found in %2; the questions are shown by their row.</source>
-        <translation type="unfinished"></translation>
+        <translation>No test titled &quot;%1&quot; was found in %2; the questions are shown by their row.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="288"/>
+        <location filename="../journal/JournalWidget.cpp" line="299"/>
         <source>The test file %1 could not be read (%2); the questions are shown by their row.</source>
-        <translation type="unfinished"></translation>
+        <translation>The test file %1 could not be read (%2); the questions are shown by their row.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="303"/>
+        <location filename="../journal/JournalWidget.cpp" line="314"/>
         <source>No question texts for %1: no test of that title in the tests folder could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No question texts for %1: no test of that title in the tests folder could be read.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="336"/>
+        <location filename="../journal/JournalWidget.cpp" line="347"/>
         <source>Class report</source>
-        <translation type="unfinished"></translation>
+        <translation>Class report</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="337"/>
+        <location filename="../journal/JournalWidget.cpp" line="348"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="337"/>
+        <location filename="../journal/JournalWidget.cpp" line="348"/>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Last name</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="337"/>
+        <location filename="../journal/JournalWidget.cpp" line="348"/>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>First name</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="338"/>
+        <location filename="../journal/JournalWidget.cpp" line="349"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Group</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="338"/>
+        <location filename="../journal/JournalWidget.cpp" line="349"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="338"/>
+        <location filename="../journal/JournalWidget.cpp" line="349"/>
         <source>Time spent</source>
-        <translation type="unfinished"></translation>
+        <translation>Time spent</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="339"/>
+        <location filename="../journal/JournalWidget.cpp" line="350"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="339"/>
+        <location filename="../journal/JournalWidget.cpp" line="350"/>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="339"/>
+        <location filename="../journal/JournalWidget.cpp" line="350"/>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Percent</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="340"/>
+        <location filename="../journal/JournalWidget.cpp" line="351"/>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="359"/>
-        <location filename="../journal/JournalWidget.cpp" line="363"/>
+        <location filename="../journal/JournalWidget.cpp" line="372"/>
+        <source>journal</source>
+        <translation>journal</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="373"/>
+        <source>Export the journal as shown</source>
+        <translation>Export the journal as shown</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="377"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="363"/>
+        <location filename="../journal/JournalWidget.cpp" line="377"/>
         <source>Could not export: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not export: %1</translation>
     </message>
 </context>
 <context>
@@ -738,97 +747,97 @@
         <location filename="../journal/MarkScaleDialog.cpp" line="33"/>
         <location filename="../journal/MarkScaleDialog.cpp" line="161"/>
         <source>Mark scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark scales</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="35"/>
         <source>The lowest percent of right answers for each mark; below the threshold for 3 the mark is 2. Thresholds lie between 0 and 100 and fall from 5 to 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>The lowest percent of right answers for each mark; below the threshold for 3 the mark is 2. Thresholds lie between 0 and 100 and fall from 5 to 3.</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="40"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="40"/>
         <source>5 from, %</source>
-        <translation type="unfinished"></translation>
+        <translation>5 from, %</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="40"/>
         <source>4 from, %</source>
-        <translation type="unfinished"></translation>
+        <translation>4 from, %</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="40"/>
         <source>3 from, %</source>
-        <translation type="unfinished"></translation>
+        <translation>3 from, %</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="45"/>
-        <source>Every other test</source>
-        <translation type="unfinished"></translation>
+        <source>Default: every other test</source>
+        <translation>Default: every other test</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="55"/>
         <source>Test title</source>
-        <translation type="unfinished"></translation>
+        <translation>Test title</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="56"/>
         <source>Add a scale for this test</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a scale for this test</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="57"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="58"/>
         <source>Usual scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Usual scale</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="59"/>
         <source>5 from 85%, 4 from 65%, 3 from 45%</source>
-        <translation type="unfinished"></translation>
+        <translation>5 from 85%, 4 from 65%, 3 from 45%</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="122"/>
         <source>The default scale</source>
-        <translation type="unfinished"></translation>
+        <translation>The default scale</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="122"/>
         <source>The scale of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>The scale of &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="123"/>
         <source>Row %1 has no test title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Row %1 has no test title.</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="124"/>
         <source>&quot;%1&quot; has two scales; keep one.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; has two scales; keep one.</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="130"/>
         <source>%1: &quot;%2&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; is not a number.</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="135"/>
         <source>%1: every threshold must lie between 0 and 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: every threshold must lie between 0 and 100.</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="137"/>
         <source>%1: the thresholds must fall from 5 to 3, the one for 5 highest.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: the thresholds must fall from 5 to 3, the one for 5 highest.</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1010,7 @@
     <message>
         <location filename="../TeacherWindow.cpp" line="33"/>
         <source>Results journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Results journal</translation>
     </message>
     <message>
         <location filename="../TeacherWindow.cpp" line="74"/>

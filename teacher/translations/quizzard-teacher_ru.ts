@@ -6,92 +6,92 @@
     <message>
         <location filename="../journal/AttemptDetailView.cpp" line="23"/>
         <source>Unanswered</source>
-        <translation type="unfinished"></translation>
+        <translation>Без ответа</translation>
     </message>
     <message>
         <location filename="../journal/AttemptDetailView.cpp" line="24"/>
         <source>Right</source>
-        <translation type="unfinished">По правому краю</translation>
+        <translation>Верно</translation>
     </message>
     <message>
         <location filename="../journal/AttemptDetailView.cpp" line="24"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверно</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="47"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="52"/>
         <source>Attempt of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытка: %1 %2</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="49"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="54"/>
         <source>%1, group %2, test &quot;%3&quot;, %4: %5 of %6 correct</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, группа %2, тест «%3», %4: верно %5 из %6</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="78"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
         <source>Question</source>
-        <translation type="unfinished">Вопрос</translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="78"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
         <source>Row in the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка в тесте</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="78"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
         <source>Box chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранное поле</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="78"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
         <source>Answer chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный ответ</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="78"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Итог</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="79"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="84"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="95"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="101"/>
         <source>(no such row in the test file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(такой строки нет в файле теста)</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="137"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="143"/>
         <source>Question %1 (row %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос %1 (строка %2): %3</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="140"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="146"/>
         <source>The test file has no row %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле теста нет строки %1.</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="151"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="157"/>
         <source>Box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле %1</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="152"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="158"/>
         <source>chosen, right</source>
-        <translation type="unfinished"></translation>
+        <translation>выбран, верно</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="152"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="158"/>
         <source>chosen, wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>выбран, неверно</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="153"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="159"/>
         <source>the right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>верный ответ</translation>
     </message>
 </context>
 <context>
@@ -334,104 +334,104 @@
 <context>
     <name>ItemAnalysisView</name>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="21"/>
-        <source>too easy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../journal/ItemAnalysisView.cpp" line="22"/>
-        <source>too hard</source>
-        <translation type="unfinished"></translation>
+        <source>too easy</source>
+        <translation>слишком лёгкий</translation>
     </message>
     <message>
         <location filename="../journal/ItemAnalysisView.cpp" line="23"/>
+        <source>too hard</source>
+        <translation>слишком трудный</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="24"/>
         <source>likely wrong key</source>
-        <translation type="unfinished"></translation>
+        <translation>возможно, неверный ключ</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="30"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="33"/>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="30"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="33"/>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Задан</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="31"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="34"/>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Лёгкость</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="31"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="34"/>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="32"/>
-        <source>Right (1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="32"/>
-        <source>Wrong 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="33"/>
-        <source>Wrong 3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="33"/>
-        <source>Wrong 4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="34"/>
-        <source>Wrong 5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="34"/>
-        <source>Unanswered</source>
-        <translation type="unfinished"></translation>
+        <translation>Различающая сила</translation>
     </message>
     <message>
         <location filename="../journal/ItemAnalysisView.cpp" line="35"/>
-        <source>Flags</source>
-        <translation type="unfinished"></translation>
+        <source>Right (1)</source>
+        <translation>Верный (1)</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="35"/>
+        <source>Wrong 2</source>
+        <translation>Неверный 2</translation>
     </message>
     <message>
         <location filename="../journal/ItemAnalysisView.cpp" line="36"/>
+        <source>Wrong 3</source>
+        <translation>Неверный 3</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="36"/>
+        <source>Wrong 4</source>
+        <translation>Неверный 4</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="37"/>
+        <source>Wrong 5</source>
+        <translation>Неверный 5</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="37"/>
+        <source>Unanswered</source>
+        <translation>Без ответа</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="38"/>
+        <source>Flags</source>
+        <translation>Отметки</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="39"/>
         <source>Question</source>
-        <translation type="unfinished">Вопрос</translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="56"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="76"/>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытки</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="86"/>
         <source>Score distribution, percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Распределение результатов, процент</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="87"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="106"/>
         <source>Item analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ вопросов</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="89"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="108"/>
         <source>Discrimination: point-biserial correlation of the question with the rest of the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Различающая сила: точечно-бисериальная корреляция вопроса с остальным результатом.</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="102"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="121"/>
         <source>%1 (%2 attempts)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (попыток: %2)</translation>
     </message>
 </context>
 <context>
@@ -439,52 +439,52 @@
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="71"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="72"/>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Фамилия</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="73"/>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="74"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="75"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="76"/>
         <source>Time spent</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="77"/>
         <source>Correct / asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Верно / задано</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="78"/>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Баллы</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="79"/>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент</translation>
     </message>
     <message>
         <location filename="../journal/JournalTableModel.cpp" line="80"/>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Оценка</translation>
     </message>
 </context>
 <context>
@@ -492,246 +492,255 @@
     <message>
         <location filename="../journal/JournalHarness.cpp" line="11"/>
         <source>Quizzard: results journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Quizzard: журнал результатов</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="39"/>
+        <location filename="../journal/JournalWidget.cpp" line="41"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="100"/>
+        <location filename="../journal/JournalWidget.cpp" line="103"/>
         <source>Results folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка результатов:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="104"/>
+        <location filename="../journal/JournalWidget.cpp" line="107"/>
         <source>Recent folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние папки</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="109"/>
+        <location filename="../journal/JournalWidget.cpp" line="112"/>
         <source>Open folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="119"/>
+        <location filename="../journal/JournalWidget.cpp" line="122"/>
         <source>Tests folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка тестов:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="124"/>
+        <location filename="../journal/JournalWidget.cpp" line="127"/>
         <source>Tests folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка тестов...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="134"/>
+        <location filename="../journal/JournalWidget.cpp" line="137"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>С</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="142"/>
+        <location filename="../journal/JournalWidget.cpp" line="145"/>
         <source>Name search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по имени</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="146"/>
+        <location filename="../journal/JournalWidget.cpp" line="149"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>по</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="148"/>
+        <location filename="../journal/JournalWidget.cpp" line="151"/>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="150"/>
+        <location filename="../journal/JournalWidget.cpp" line="153"/>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="173"/>
+        <location filename="../journal/JournalWidget.cpp" line="176"/>
         <source>Attempt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытка...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="177"/>
+        <location filename="../journal/JournalWidget.cpp" line="180"/>
         <source>Item analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ вопросов...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="178"/>
+        <location filename="../journal/JournalWidget.cpp" line="181"/>
         <source>Mark scales...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="180"/>
-        <source>CSV...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="180"/>
-        <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="181"/>
-        <source>XLSX...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="181"/>
-        <source>Spreadsheet (*.xlsx)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="182"/>
-        <source>PDF...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="182"/>
-        <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкалы оценок...</translation>
     </message>
     <message>
         <location filename="../journal/JournalWidget.cpp" line="183"/>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="183"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="184"/>
+        <source>XLSX...</source>
+        <translation>XLSX...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="184"/>
+        <source>Spreadsheet (*.xlsx)</source>
+        <translation>Таблица (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="185"/>
+        <source>PDF...</source>
+        <translation>PDF...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="185"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="186"/>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="197"/>
+        <location filename="../journal/JournalWidget.cpp" line="208"/>
         <source>Results folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка результатов</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="209"/>
-        <source>Tests folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="215"/>
-        <source>looking for tests...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="219"/>
-        <source>%n test(s) found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <location filename="../journal/JournalWidget.cpp" line="220"/>
-        <source>, %n not read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <source>Tests folder</source>
+        <translation>Папка тестов</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="226"/>
+        <source>looking for tests...</source>
+        <translation>поиск тестов...</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../journal/JournalWidget.cpp" line="230"/>
+        <source>%n test(s) found</source>
+        <translation>
+            <numerusform>найден %n тест</numerusform>
+            <numerusform>найдено %n теста</numerusform>
+            <numerusform>найдено %n тестов</numerusform>
         </translation>
     </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="261"/>
-        <source>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="267"/>
-        <source>Skipped, not whole records: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="268"/>
-        <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location filename="../journal/JournalWidget.cpp" line="231"/>
+        <source>, %n not read</source>
+        <translation>
+            <numerusform>, %n не прочитан</numerusform>
+            <numerusform>, %n не прочитано</numerusform>
+            <numerusform>, %n не прочитано</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../journal/JournalWidget.cpp" line="272"/>
+        <source>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</source>
+        <translation>Показано: %1. Среднее: %2%. Медиана: %3%. Оценки: 5 — %4, 4 — %5, 3 — %6, 2 — %7.</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="278"/>
+        <source>Skipped, not whole records: %1</source>
+        <translation>Пропущено, не целые записи: %1</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="279"/>
+        <source> and %1 more</source>
+        <translation> и ещё %1</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="283"/>
         <source>The tests folder is still being searched; the questions are shown by their row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка тестов ещё просматривается; вопросы показаны номерами строк.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="273"/>
+        <location filename="../journal/JournalWidget.cpp" line="284"/>
         <source>No test titled &quot;%1&quot; was found in %2; the questions are shown by their row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест «%1» не найден в %2; вопросы показаны номерами строк.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="288"/>
+        <location filename="../journal/JournalWidget.cpp" line="299"/>
         <source>The test file %1 could not be read (%2); the questions are shown by their row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл теста %1 не удалось прочитать (%2); вопросы показаны номерами строк.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="303"/>
+        <location filename="../journal/JournalWidget.cpp" line="314"/>
         <source>No question texts for %1: no test of that title in the tests folder could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет текстов вопросов для %1: в папке тестов не удалось прочитать тест с таким названием.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="336"/>
+        <location filename="../journal/JournalWidget.cpp" line="347"/>
         <source>Class report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт по классу</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="337"/>
+        <location filename="../journal/JournalWidget.cpp" line="348"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="337"/>
+        <location filename="../journal/JournalWidget.cpp" line="348"/>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Фамилия</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="337"/>
+        <location filename="../journal/JournalWidget.cpp" line="348"/>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="338"/>
+        <location filename="../journal/JournalWidget.cpp" line="349"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="338"/>
+        <location filename="../journal/JournalWidget.cpp" line="349"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="338"/>
+        <location filename="../journal/JournalWidget.cpp" line="349"/>
         <source>Time spent</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="339"/>
+        <location filename="../journal/JournalWidget.cpp" line="350"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Верно</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="339"/>
+        <location filename="../journal/JournalWidget.cpp" line="350"/>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Баллы</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="339"/>
+        <location filename="../journal/JournalWidget.cpp" line="350"/>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="340"/>
+        <location filename="../journal/JournalWidget.cpp" line="351"/>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Оценка</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="359"/>
-        <location filename="../journal/JournalWidget.cpp" line="363"/>
+        <location filename="../journal/JournalWidget.cpp" line="372"/>
+        <source>journal</source>
+        <translation>журнал</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="373"/>
+        <source>Export the journal as shown</source>
+        <translation>Экспорт показанного журнала</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="377"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="363"/>
+        <location filename="../journal/JournalWidget.cpp" line="377"/>
         <source>Could not export: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать: %1</translation>
     </message>
 </context>
 <context>
@@ -740,97 +749,97 @@
         <location filename="../journal/MarkScaleDialog.cpp" line="33"/>
         <location filename="../journal/MarkScaleDialog.cpp" line="161"/>
         <source>Mark scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкалы оценок</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="35"/>
         <source>The lowest percent of right answers for each mark; below the threshold for 3 the mark is 2. Thresholds lie between 0 and 100 and fall from 5 to 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наименьший процент верных ответов для каждой оценки; ниже порога для 3 ставится 2. Пороги лежат от 0 до 100 и убывают от 5 к 3.</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="40"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="40"/>
         <source>5 from, %</source>
-        <translation type="unfinished"></translation>
+        <translation>5 от, %</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="40"/>
         <source>4 from, %</source>
-        <translation type="unfinished"></translation>
+        <translation>4 от, %</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="40"/>
         <source>3 from, %</source>
-        <translation type="unfinished"></translation>
+        <translation>3 от, %</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="45"/>
-        <source>Every other test</source>
-        <translation type="unfinished"></translation>
+        <source>Default: every other test</source>
+        <translation>По умолчанию: все прочие тесты</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="55"/>
         <source>Test title</source>
-        <translation type="unfinished"></translation>
+        <translation>Название теста</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="56"/>
         <source>Add a scale for this test</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить шкалу для теста</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="57"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="58"/>
         <source>Usual scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычная шкала</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="59"/>
         <source>5 from 85%, 4 from 65%, 3 from 45%</source>
-        <translation type="unfinished"></translation>
+        <translation>5 от 85%, 4 от 65%, 3 от 45%</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="122"/>
         <source>The default scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала по умолчанию</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="122"/>
         <source>The scale of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала теста «%1»</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="123"/>
         <source>Row %1 has no test title.</source>
-        <translation type="unfinished"></translation>
+        <translation>В строке %1 нет названия теста.</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="124"/>
         <source>&quot;%1&quot; has two scales; keep one.</source>
-        <translation type="unfinished"></translation>
+        <translation>У теста «%1» две шкалы; оставьте одну.</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="130"/>
         <source>%1: &quot;%2&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» — не число.</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="135"/>
         <source>%1: every threshold must lie between 0 and 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: каждый порог должен лежать от 0 до 100.</translation>
     </message>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="137"/>
         <source>%1: the thresholds must fall from 5 to 3, the one for 5 highest.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: пороги должны убывать от 5 к 3, порог для 5 — наибольший.</translation>
     </message>
 </context>
 <context>
@@ -1003,7 +1012,7 @@
     <message>
         <location filename="../TeacherWindow.cpp" line="33"/>
         <source>Results journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал результатов</translation>
     </message>
     <message>
         <location filename="../TeacherWindow.cpp" line="74"/>
