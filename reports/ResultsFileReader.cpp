@@ -74,7 +74,7 @@ RecordState classifyRecord(const std::uint8_t* bytes) {
 
 namespace {
 
-constexpr qint64 RecordsPerRead = 256;  // about 900 KB a read: few calls, little memory
+constexpr qint64 RecordsPerRead = 32;  // about 110 KB a read: below the size malloc maps afresh each time
 
 void classifyInto(ResultsFileContents& contents, const QString& path, const std::uint8_t* bytes, qint64 offset,
                   const RecordVisitor& visit) {
