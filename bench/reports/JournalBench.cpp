@@ -3,6 +3,7 @@
 #include "DayCount.h"
 #include "ItemAnalysis.h"
 #include "Journal.h"
+#include "JournalTableModel.h"
 #include "JournalView.h"
 
 #include <QDir>
@@ -113,5 +114,19 @@ int main() {
     const std::vector<const Attempt*> oneTest = filteredAttempts(journal.attempts(), filter);
     std::printf("attempts of one test: %zu\n", oneTest.size());
     report("item analysis of one test", millisecondsOf([&] { analyseItems(oneTest); }), "< 100 ms");
+
+    // The same through the window's table model and its sorting, filtering proxy.
+    JournalTableModel model(journal, marks);
+    JournalProxyModel proxy(&model);
+    model.openFolder(dir.path());
+    filter = {};
+    filter.group = QStringLiteral("G3");
+    // rowCount makes the proxy map its rows, which it otherwise puts off until a view asks.
+    int rows = 0;
+    report("table: sort by last name", millisecondsOf([&] { proxy.sort(int(JournalColumn::LastName)); rows = proxy.rowCount(); }), "< 50 ms");
+    report("table: filter by group", millisecondsOf([&] { proxy.setJournalFilter(filter); rows = proxy.rowCount(); }), "< 50 ms");
+    report("table: all again", millisecondsOf([&] { proxy.setJournalFilter({}); rows = proxy.rowCount(); }), "< 50 ms");
+    report("table: sort by mark", millisecondsOf([&] { proxy.sort(int(JournalColumn::Mark), Qt::DescendingOrder); rows = proxy.rowCount(); }), "< 50 ms");
+    std::printf("rows in the table: %d\n", rows);
     return 0;
 }

@@ -89,7 +89,8 @@ JournalProxyModel::JournalProxyModel(JournalTableModel* source, QObject* parent)
 
 void JournalProxyModel::setJournalFilter(const JournalFilter& filter) {
     filter_ = filter;
-    invalidateFilter();
+    // A whole re-sort: rows let in one by one into a sorted table would take longer.
+    invalidate();
 }
 
 std::vector<const Attempt*> JournalProxyModel::shownAttempts() const {
