@@ -279,28 +279,12 @@ void JournalWidget::updateTotals() {
                        (warnings.size() > 5 ? tr(" and %1 more").arg(warnings.size() - 5) : QString()));
 }
 
-QString JournalWidget::testFileNote(const QString& title) const {
-    if (indexer_->indexing()) return tr("The tests folder is still being searched; the questions are shown by their row.");
-    return tr("No test titled \"%1\" was found in %2; the questions are shown by their row.")
-        .arg(title, QDir::toNativeSeparators(indexer_->folder()));
-}
-
 void JournalWidget::showDetailOf(int proxyRow) {
     const QModelIndex source = proxy_->mapToSource(proxy_->index(proxyRow, 0));
     if (!source.isValid()) return;
     const Attempt& attempt = model_->attemptAt(source.row());
-    const QString file = indexer_->current().fileOf(attempt.test);
-    std::vector<TestQuestion> rows;
-    QString note = file.isEmpty() ? testFileNote(attempt.test) : QString();
-    if (!file.isEmpty()) {
-        try {
-            rows = readTestQuestions(file);
-        } catch (const std::exception& error) {  // TestFileError, or memory running out on a huge file
-            note = tr("The test file %1 could not be read (%2); the questions are shown by their row.")
-                       .arg(QDir::toNativeSeparators(file), QString::fromUtf8(error.what()));
-        }
-    }
-    AttemptDetailView detail(attempt, std::move(rows), note, this);
+    FoundQuestions found = indexer_->questionsOf(attempt.test);
+    AttemptDetailView detail(attempt, std::move(found.rows), found.note, this);
     detail.exec();
 }
 

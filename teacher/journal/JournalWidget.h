@@ -64,7 +64,6 @@ private:
     void chooseFolder();
     void chooseTestsFolder();
     void updateTestsStatus();
-    QString testFileNote(const QString& title) const;
     void print();
     void saveAs(const QString& filter, const QString& suffix, QString (JournalWidget::*write)(const QString&) const);
 

@@ -8,6 +8,12 @@
 #include <atomic>
 #include <memory>
 
+// The questions of a test as its detail shows them; note says why there are none.
+struct FoundQuestions {
+    std::vector<TestQuestion> rows;
+    QString note;
+};
+
 class TestsFolderIndexer : public QObject {
     Q_OBJECT
 public:
@@ -18,6 +24,7 @@ public:
     bool indexing() const { return pending_; }  // until the index of the last folder is taken
     const QString& folder() const { return folder_; }
     const TestFolderIndex& current() const { return index_; }  // of the last run that finished
+    FoundQuestions questionsOf(const QString& title) const;    // read from the file of that title
 
 signals:
     void indexed();

@@ -646,97 +646,82 @@
         <translation> and %1 more</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="283"/>
-        <source>The tests folder is still being searched; the questions are shown by their row.</source>
-        <translation>The tests folder is still being searched; the questions are shown by their row.</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="284"/>
-        <source>No test titled &quot;%1&quot; was found in %2; the questions are shown by their row.</source>
-        <translation>No test titled &quot;%1&quot; was found in %2; the questions are shown by their row.</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="299"/>
-        <source>The test file %1 could not be read (%2); the questions are shown by their row.</source>
-        <translation>The test file %1 could not be read (%2); the questions are shown by their row.</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="314"/>
+        <location filename="../journal/JournalWidget.cpp" line="298"/>
         <source>No question texts for %1: no test of that title in the tests folder could be read.</source>
         <translation>No question texts for %1: no test of that title in the tests folder could be read.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="347"/>
+        <location filename="../journal/JournalWidget.cpp" line="331"/>
         <source>Class report</source>
         <translation>Class report</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="348"/>
+        <location filename="../journal/JournalWidget.cpp" line="332"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="348"/>
+        <location filename="../journal/JournalWidget.cpp" line="332"/>
         <source>Last name</source>
         <translation>Last name</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="348"/>
+        <location filename="../journal/JournalWidget.cpp" line="332"/>
         <source>First name</source>
         <translation>First name</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="349"/>
+        <location filename="../journal/JournalWidget.cpp" line="333"/>
         <source>Group</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="349"/>
+        <location filename="../journal/JournalWidget.cpp" line="333"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="349"/>
+        <location filename="../journal/JournalWidget.cpp" line="333"/>
         <source>Time spent</source>
         <translation>Time spent</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="350"/>
+        <location filename="../journal/JournalWidget.cpp" line="334"/>
         <source>Correct</source>
         <translation>Correct</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="350"/>
+        <location filename="../journal/JournalWidget.cpp" line="334"/>
         <source>Points</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="350"/>
+        <location filename="../journal/JournalWidget.cpp" line="334"/>
         <source>Percent</source>
         <translation>Percent</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="351"/>
+        <location filename="../journal/JournalWidget.cpp" line="335"/>
         <source>Mark</source>
         <translation>Mark</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="372"/>
+        <location filename="../journal/JournalWidget.cpp" line="356"/>
         <source>journal</source>
         <translation>journal</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="373"/>
+        <location filename="../journal/JournalWidget.cpp" line="357"/>
         <source>Export the journal as shown</source>
         <translation>Export the journal as shown</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="377"/>
+        <location filename="../journal/JournalWidget.cpp" line="361"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="377"/>
+        <location filename="../journal/JournalWidget.cpp" line="361"/>
         <source>Could not export: %1</source>
         <translation>Could not export: %1</translation>
     </message>
@@ -1161,6 +1146,24 @@
         <location filename="../TestTrial.cpp" line="63"/>
         <source>the student program is not installed beside this one</source>
         <translation>the student program is not installed beside this one</translation>
+    </message>
+</context>
+<context>
+    <name>TestsFolderIndexer</name>
+    <message>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="34"/>
+        <source>The tests folder is still being searched; the questions are shown by their row.</source>
+        <translation>The tests folder is still being searched; the questions are shown by their row.</translation>
+    </message>
+    <message>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="37"/>
+        <source>No test titled &quot;%1&quot; was found in %2; the questions are shown by their row.</source>
+        <translation>No test titled &quot;%1&quot; was found in %2; the questions are shown by their row.</translation>
+    </message>
+    <message>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="42"/>
+        <source>The test file %1 could not be read (%2); the questions are shown by their row.</source>
+        <translation>The test file %1 could not be read (%2); the questions are shown by their row.</translation>
     </message>
 </context>
 </TS>

@@ -648,97 +648,82 @@
         <translation> и ещё %1</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="283"/>
-        <source>The tests folder is still being searched; the questions are shown by their row.</source>
-        <translation>Папка тестов ещё просматривается; вопросы показаны номерами строк.</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="284"/>
-        <source>No test titled &quot;%1&quot; was found in %2; the questions are shown by their row.</source>
-        <translation>Тест «%1» не найден в %2; вопросы показаны номерами строк.</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="299"/>
-        <source>The test file %1 could not be read (%2); the questions are shown by their row.</source>
-        <translation>Файл теста %1 не удалось прочитать (%2); вопросы показаны номерами строк.</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="314"/>
+        <location filename="../journal/JournalWidget.cpp" line="298"/>
         <source>No question texts for %1: no test of that title in the tests folder could be read.</source>
         <translation>Нет текстов вопросов для %1: в папке тестов не удалось прочитать тест с таким названием.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="347"/>
+        <location filename="../journal/JournalWidget.cpp" line="331"/>
         <source>Class report</source>
         <translation>Отчёт по классу</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="348"/>
+        <location filename="../journal/JournalWidget.cpp" line="332"/>
         <source>Date</source>
         <translation>Дата</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="348"/>
+        <location filename="../journal/JournalWidget.cpp" line="332"/>
         <source>Last name</source>
         <translation>Фамилия</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="348"/>
+        <location filename="../journal/JournalWidget.cpp" line="332"/>
         <source>First name</source>
         <translation>Имя</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="349"/>
+        <location filename="../journal/JournalWidget.cpp" line="333"/>
         <source>Group</source>
         <translation>Группа</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="349"/>
+        <location filename="../journal/JournalWidget.cpp" line="333"/>
         <source>Test</source>
         <translation>Тест</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="349"/>
+        <location filename="../journal/JournalWidget.cpp" line="333"/>
         <source>Time spent</source>
         <translation>Время</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="350"/>
+        <location filename="../journal/JournalWidget.cpp" line="334"/>
         <source>Correct</source>
         <translation>Верно</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="350"/>
+        <location filename="../journal/JournalWidget.cpp" line="334"/>
         <source>Points</source>
         <translation>Баллы</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="350"/>
+        <location filename="../journal/JournalWidget.cpp" line="334"/>
         <source>Percent</source>
         <translation>Процент</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="351"/>
+        <location filename="../journal/JournalWidget.cpp" line="335"/>
         <source>Mark</source>
         <translation>Оценка</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="372"/>
+        <location filename="../journal/JournalWidget.cpp" line="356"/>
         <source>journal</source>
         <translation>журнал</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="373"/>
+        <location filename="../journal/JournalWidget.cpp" line="357"/>
         <source>Export the journal as shown</source>
         <translation>Экспорт показанного журнала</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="377"/>
+        <location filename="../journal/JournalWidget.cpp" line="361"/>
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="377"/>
+        <location filename="../journal/JournalWidget.cpp" line="361"/>
         <source>Could not export: %1</source>
         <translation>Не удалось экспортировать: %1</translation>
     </message>
@@ -1163,6 +1148,24 @@
         <location filename="../TestTrial.cpp" line="63"/>
         <source>the student program is not installed beside this one</source>
         <translation>программа ученика не установлена рядом с этой программой</translation>
+    </message>
+</context>
+<context>
+    <name>TestsFolderIndexer</name>
+    <message>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="34"/>
+        <source>The tests folder is still being searched; the questions are shown by their row.</source>
+        <translation>Папка тестов ещё просматривается; вопросы показаны номерами строк.</translation>
+    </message>
+    <message>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="37"/>
+        <source>No test titled &quot;%1&quot; was found in %2; the questions are shown by their row.</source>
+        <translation>Тест «%1» не найден в %2; вопросы показаны номерами строк.</translation>
+    </message>
+    <message>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="42"/>
+        <source>The test file %1 could not be read (%2); the questions are shown by their row.</source>
+        <translation>Файл теста %1 не удалось прочитать (%2); вопросы показаны номерами строк.</translation>
     </message>
 </context>
 </TS>
