@@ -20,8 +20,8 @@ constexpr int FileCount = 200, RecordsPerFile = 150, QuestionsAsked = 20, Rounds
 
 QByteArray randomRecord(std::mt19937& random, int student) {
     ResultRecord r;
-    r.FirstName = "Student";
-    r.LastName = "Name" + std::to_string(student);
+    r.FirstName = "\xC0\xED\xED\xE0";                                // Анна, in code page 1251
+    r.LastName = "\xC8\xE2\xE0\xED\xEE\xE2\xE0" + std::to_string(student);  // Иванова…
     r.Group = "G" + std::to_string(student % 12);
     r.TestTitle = "Test " + std::to_string(student % 15);
     r.TestDate = dayCount(QDate(2026, 9, 1).addDays(student % 270));
@@ -102,7 +102,7 @@ int main() {
     filter.group = QStringLiteral("G3");
     report("filter by group", millisecondsOf([&] { shown = filteredAttempts(journal.attempts(), filter); }), "< 50 ms");
     filter = {};
-    filter.name = QStringLiteral("me12");
+    filter.name = QString::fromUtf8("нова12");
     report("filter by part of a name", millisecondsOf([&] { shown = filteredAttempts(journal.attempts(), filter); }), "< 50 ms");
     std::vector<const Attempt*> all = filteredAttempts(journal.attempts(), {});
     report("sort all by last name", millisecondsOf([&] { sortAttempts(all, JournalColumn::LastName, false, marks); }), "< 50 ms");
