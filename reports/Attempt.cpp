@@ -19,9 +19,15 @@ QString printableText(const std::uint8_t* bytes, std::size_t length) {
     return text;
 }
 
+std::string_view fieldOf(const std::uint8_t* bytes, std::size_t field, std::size_t capacity) {
+    return {reinterpret_cast<const char*>(bytes + field + 1), std::min<std::size_t>(bytes[field], capacity)};
+}
+
 // Names come from files anyone can write.
-QString printableField(const std::uint8_t* bytes, std::size_t field, std::size_t capacity) {
-    return printableText(bytes + field + 1, std::min<std::size_t>(bytes[field], capacity));
+QString printableField(const std::uint8_t* bytes, std::size_t field, std::size_t capacity, SharedTexts* shared) {
+    const std::string_view text = fieldOf(bytes, field, capacity);
+    return shared ? shared->textOf(text)
+                  : printableText(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
 int twoDigits(const QString& text, qsizetype at) {
@@ -47,20 +53,27 @@ QuestionSlot slotAt(const std::uint8_t* at) {
 
 }  // namespace
 
+QString SharedTexts::textOf(std::string_view cp1251) {
+    const auto found = texts_.find(cp1251);
+    if (found != texts_.end()) return found->second;
+    return texts_.emplace(std::string(cp1251), printableText(reinterpret_cast<const std::uint8_t*>(cp1251.data()), cp1251.size()))
+        .first->second;
+}
+
 QString printableCp1251(const std::string& cp1251) {
     return printableText(reinterpret_cast<const std::uint8_t*>(cp1251.data()), cp1251.size());
 }
 
-Attempt attemptOfBytes(const std::uint8_t* b, const QString& file, qint64 offset) {
+Attempt attemptOfBytes(const std::uint8_t* b, const QString& file, qint64 offset, SharedTexts* shared) {
     Attempt a;
     a.file = file;
     a.offset = offset;
     a.date = dateOfDayCount(getF64(b + L::TestDate));
-    a.lastName = printableField(b, L::LastName, L::NameCapacity);
-    a.firstName = printableField(b, L::FirstName, L::NameCapacity);
-    a.group = printableField(b, L::Group, L::GroupCapacity);
-    a.test = printableField(b, L::TestTitle, L::TitleCapacity);
-    a.timeSpent = printableField(b, L::TimeSpent, L::TimeSpentCapacity);
+    a.lastName = printableField(b, L::LastName, L::NameCapacity, nullptr);  // nearly always new
+    a.firstName = printableField(b, L::FirstName, L::NameCapacity, shared);
+    a.group = printableField(b, L::Group, L::GroupCapacity, shared);
+    a.test = printableField(b, L::TestTitle, L::TitleCapacity, shared);
+    a.timeSpent = printableField(b, L::TimeSpent, L::TimeSpentCapacity, shared);
     a.seconds = secondsOf(a.timeSpent);
     a.correct = getI32(b + L::CorrectCount);
     a.asked = std::clamp(getI32(b + L::QuestionCount), 0, SlotCount);

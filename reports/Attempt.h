@@ -5,6 +5,9 @@
 
 #include <QDate>
 #include <QString>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct Attempt {
@@ -24,6 +27,21 @@ struct Attempt {
 // terminal, become the replacement character.
 QString printableCp1251(const std::string& cp1251);
 
-// From the bytes of a whole record, as classifyRecord accepts it.
-Attempt attemptOfBytes(const std::uint8_t* bytes, const QString& file, qint64 offset);
+// Texts that repeat from record to record (groups, titles, first names, times) made once and
+// shared, so a year of attempts holds each of them once.
+class SharedTexts {
+public:
+    QString textOf(std::string_view cp1251);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> texts_;
+};
+
+// From the bytes of a whole record, as classifyRecord accepts it; shared: where repeated texts
+// are kept, or none.
+Attempt attemptOfBytes(const std::uint8_t* bytes, const QString& file, qint64 offset, SharedTexts* shared = nullptr);
 Attempt attemptOf(const StoredRecord& stored, const QString& file);

@@ -10,6 +10,7 @@ void Journal::open(const QString& folder) {
     files_.clear();
     attempts_.clear();
     fileOfRecord_.clear();
+    texts_ = {};
     apply(changesOnDisk());
 }
 
@@ -64,7 +65,7 @@ void Journal::readFile(const QString& path, FileState& state) {
     read.reserve(std::size_t(std::max<qint64>(0, state.size - state.wholeEnd) / qint64(RecordSize)));
     const ResultsFileContents contents =
         scanResultsFile(path, state.wholeEnd, [&](const std::uint8_t* bytes, qint64 offset, std::size_t fingerprint) {
-            read.emplace_back(fingerprint, attemptOfBytes(bytes, path, offset));
+            read.emplace_back(fingerprint, attemptOfBytes(bytes, path, offset, &texts_));
         });
     if (!contents.readable) {
         state.problems = {QStringLiteral("%1: %2").arg(path, contents.error)};

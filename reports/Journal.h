@@ -49,4 +49,5 @@ private:
     std::map<QString, FileState> files_;
     std::vector<Attempt> attempts_;
     std::unordered_map<std::size_t, QString> fileOfRecord_;
+    SharedTexts texts_;
 };
