@@ -1,34 +1,89 @@
 #include "Attempt.h"
 
-#include "ResultsReport.h"
+#include "Cp1251.h"
+#include "DayCount.h"
+#include "LittleEndian.h"
 
-#include <QTime>
+#include <algorithm>
+
+namespace L = RecordLayout;
 
 namespace {
 
+QString printableText(const std::uint8_t* bytes, std::size_t length) {
+    QString text(qsizetype(length), Qt::Uninitialized);
+    for (std::size_t i = 0; i < length; ++i) {
+        const QChar c(cp1251ToUnicode(bytes[i]));
+        text[qsizetype(i)] = c.category() == QChar::Other_Control ? QChar(QChar::ReplacementCharacter) : c;
+    }
+    return text;
+}
+
+std::string_view fieldOf(const std::uint8_t* bytes, std::size_t field, std::size_t capacity) {
+    return {reinterpret_cast<const char*>(bytes + field + 1), std::min<std::size_t>(bytes[field], capacity)};
+}
+
+// Names come from files anyone can write.
+QString printableField(const std::uint8_t* bytes, std::size_t field, std::size_t capacity, SharedTexts* shared) {
+    const std::string_view text = fieldOf(bytes, field, capacity);
+    return shared ? shared->textOf(text)
+                  : printableText(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+int twoDigits(const QString& text, qsizetype at) {
+    const QChar tens = text[at], ones = text[at + 1];
+    return tens.isDigit() && ones.isDigit() ? tens.digitValue() * 10 + ones.digitValue() : -1;
+}
+
+// "hh:mm:ss" as the student program writes it; anything else counts as no time.
 int secondsOf(const QString& text) {
-    const QTime time = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
-    return time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0;
+    if (text.size() != 8 || text[2] != QLatin1Char(':') || text[5] != QLatin1Char(':')) return 0;
+    const int hours = twoDigits(text, 0), minutes = twoDigits(text, 3), seconds = twoDigits(text, 6);
+    if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59) return 0;
+    return hours * 3600 + minutes * 60 + seconds;
+}
+
+QuestionSlot slotAt(const std::uint8_t* at) {
+    QuestionSlot slot;
+    slot.QuestionRow = getI32(at + L::SlotQuestionRow);
+    for (std::size_t b = 0; b < 5; ++b) slot.AnswerOrder[b] = getI32(at + L::SlotAnswerOrder + 4 * b);
+    slot.ChosenBox = getI32(at + L::SlotChosenBox);
+    return slot;
 }
 
 }  // namespace
 
-Attempt attemptOf(StoredRecord stored, const QString& file) {
-    const ResultRow row = rowOf(stored.record);
+QString SharedTexts::textOf(std::string_view cp1251) {
+    const auto found = texts_.find(cp1251);
+    if (found != texts_.end()) return found->second;
+    return texts_.emplace(std::string(cp1251), printableText(reinterpret_cast<const std::uint8_t*>(cp1251.data()), cp1251.size()))
+        .first->second;
+}
+
+QString printableCp1251(const std::string& cp1251) {
+    return printableText(reinterpret_cast<const std::uint8_t*>(cp1251.data()), cp1251.size());
+}
+
+Attempt attemptOfBytes(const std::uint8_t* b, const QString& file, qint64 offset, SharedTexts* shared) {
     Attempt a;
-    a.record = std::move(stored.record);
     a.file = file;
-    a.offset = stored.offset;
-    a.date = QDate::fromString(row.date, Qt::ISODate);
-    a.lastName = row.lastName;
-    a.firstName = row.firstName;
-    a.group = row.group;
-    a.test = row.test;
-    a.timeSpent = row.time;
-    a.seconds = secondsOf(row.time);
-    a.correct = row.correct;
-    a.asked = row.count;
-    a.points = row.points;
+    a.offset = offset;
+    a.date = dateOfDayCount(getF64(b + L::TestDate));
+    a.lastName = printableField(b, L::LastName, L::NameCapacity, nullptr);  // nearly always new
+    a.firstName = printableField(b, L::FirstName, L::NameCapacity, shared);
+    a.group = printableField(b, L::Group, L::GroupCapacity, shared);
+    a.test = printableField(b, L::TestTitle, L::TitleCapacity, shared);
+    a.timeSpent = printableField(b, L::TimeSpent, L::TimeSpentCapacity, shared);
+    a.seconds = secondsOf(a.timeSpent);
+    a.correct = getI32(b + L::CorrectCount);
+    a.asked = std::clamp(getI32(b + L::QuestionCount), 0, SlotCount);
+    a.points = a.correct * double(getF32(b + L::PointsPerAnswer));
     a.percent = a.asked > 0 ? 100.0 * a.correct / a.asked : 0;
+    a.questionSlots.reserve(std::size_t(a.asked));
+    for (int p = 0; p < a.asked; ++p) a.questionSlots.push_back(slotAt(b + L::Slots + L::SlotSize * std::size_t(p)));
     return a;
+}
+
+Attempt attemptOf(const StoredRecord& stored, const QString& file) {
+    return attemptOfBytes(encodeRecord(stored.record).data(), file, stored.offset);
 }

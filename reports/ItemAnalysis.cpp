@@ -76,7 +76,7 @@ TestStats analyseTest(const QString& title, const std::vector<const Attempt*>& a
     for (const Attempt* a : attempts) {
         ++test.scoreDistribution[std::size_t(std::clamp(int(a->percent / 10), 0, 10))];
         for (int p = 1; p <= a->asked; ++p) {
-            const QuestionSlot& slot = a->record.slot(p);
+            const QuestionSlot& slot = a->slot(p);
             if (slot.QuestionRow < 1) continue;  // a record without the detail of its questions
             const int answer = answerChosen(slot);
             byRow[slot.QuestionRow].push_back({answer, a->correct - (answer == 1 ? 1 : 0)});
@@ -96,17 +96,19 @@ std::vector<TestStats> analyseItems(const std::vector<const Attempt*>& attempts)
     return tests;
 }
 
-QString itemAnalysisJson(const std::vector<TestStats>& tests) {
+QString itemAnalysisJson(const std::vector<TestStats>& tests, bool withTexts) {
     QJsonArray testArray;
     for (const TestStats& t : tests) {
         QJsonArray questions;
         for (const QuestionStats& q : t.questions) {
             QJsonArray chosen;
             for (int c : q.chosen) chosen.append(c);
-            questions.append(QJsonObject{
+            QJsonObject question{
                 {"row", q.row}, {"asked", q.asked}, {"correct", q.correct}, {"unanswered", q.unanswered},
                 {"chosen", chosen}, {"facility", q.facility},
-                {"discrimination", q.discrimination ? QJsonValue(*q.discrimination) : QJsonValue()}});
+                {"discrimination", q.discrimination ? QJsonValue(*q.discrimination) : QJsonValue()}};
+            if (withTexts) question.insert("text", t.testFile.isEmpty() ? QJsonValue() : QJsonValue(q.text));
+            questions.append(question);
         }
         testArray.append(QJsonObject{{"title", t.title}, {"attempts", t.attempts}, {"questions", questions}});
     }

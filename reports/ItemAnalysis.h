@@ -17,6 +17,7 @@ struct QuestionStats {
     std::optional<double> discrimination;  // none when the item or the rest score does not vary
     bool tooEasy = false, tooHard = false;
     bool likelyWrongKey = false;  // a wrong answer draws students whose rest score beats the right answer's
+    QString text;  // the first line of the question, plain, once its test file was found
 };
 
 struct TestStats {
@@ -24,9 +25,11 @@ struct TestStats {
     int attempts = 0;
     std::vector<QuestionStats> questions;  // by row
     std::array<int, 11> scoreDistribution{};  // attempts by percent, in tens: 0-9, ..., 90-99, 100
+    QString testFile;  // where the question texts were read; empty when they were not
 };
 
 inline constexpr double TooEasyFacility = 0.9, TooHardFacility = 0.2;
 
 std::vector<TestStats> analyseItems(const std::vector<const Attempt*>& attempts);  // by title
-QString itemAnalysisJson(const std::vector<TestStats>& tests);
+// withTexts adds each question's "text", null where its test file was not found.
+QString itemAnalysisJson(const std::vector<TestStats>& tests, bool withTexts = false);

@@ -10,7 +10,8 @@ void Journal::open(const QString& folder) {
     files_.clear();
     attempts_.clear();
     fileOfRecord_.clear();
-    refresh();
+    texts_ = {};
+    apply(changesOnDisk());
 }
 
 QStringList Journal::listFiles() const {
@@ -22,27 +23,50 @@ QStringList Journal::listFiles() const {
     return paths;
 }
 
-bool Journal::refresh() {
-    bool changed = false;
+JournalChanges Journal::changesOnDisk() const {
+    JournalChanges changes;
     for (const QString& path : listFiles()) {
-        FileState& state = files_[path];
-        const QFileInfo info(path);
+        const auto known = files_.find(path);
+        const FileState state = known == files_.end() ? FileState{} : known->second;
+        QFileInfo info(path);
         if (info.size() == state.size && info.lastModified() == state.modified) continue;
-        if (info.size() < state.wholeEnd) {
-            // Rewritten shorter: what was read from it may be gone, so read every file again.
-            open(folder_);
-            return true;
-        }
+        // Rewritten shorter: what was read from it may be gone, so every file is read again.
+        if (info.size() < state.wholeEnd) changes.rewritten = true;
+        changes.unreadBytes += std::max<qint64>(0, info.size() - state.wholeEnd);
+        changes.files.emplace_back(path, std::move(info));
+    }
+    return changes;
+}
+
+void Journal::apply(const JournalChanges& changes) {
+    if (changes.rewritten) {
+        open(folder_);
+        return;
+    }
+    // Room for every record at once: a year of attempts is not moved again and again as it grows.
+    attempts_.reserve(attempts_.size() + std::size_t(changes.unreadBytes / qint64(RecordSize)));
+    for (const auto& [path, info] : changes.files) {
+        FileState& state = files_[path];
         state.size = info.size();
         state.modified = info.lastModified();
         readFile(path, state);
-        changed = true;
     }
-    return changed;
+}
+
+bool Journal::refresh() {
+    const JournalChanges changes = changesOnDisk();
+    apply(changes);
+    return !changes.files.empty();
 }
 
 void Journal::readFile(const QString& path, FileState& state) {
-    ResultsFileContents contents = readResultsFile(path, state.wholeEnd);
+    // Taken only once the whole stretch was read, so a read that fails halfway adds nothing twice.
+    std::vector<std::pair<std::size_t, Attempt>> read;
+    read.reserve(std::size_t(std::max<qint64>(0, state.size - state.wholeEnd) / qint64(RecordSize)));
+    const ResultsFileContents contents =
+        scanResultsFile(path, state.wholeEnd, [&](const std::uint8_t* bytes, qint64 offset, std::size_t fingerprint) {
+            read.emplace_back(fingerprint, attemptOfBytes(bytes, path, offset, &texts_));
+        });
     if (!contents.readable) {
         state.problems = {QStringLiteral("%1: %2").arg(path, contents.error)};
         state.size = -1;  // try again on the next refresh
@@ -54,9 +78,9 @@ void Journal::readFile(const QString& path, FileState& state) {
                          state.problems.end());
     state.problems << contents.problems;
     state.wholeEnd = contents.wholeEnd;
-    for (StoredRecord& stored : contents.records) {
-        const auto [seen, fresh] = fileOfRecord_.try_emplace(stored.fingerprint, path);
-        if (fresh || seen->second == path) attempts_.push_back(attemptOf(std::move(stored), path));
+    for (auto& [fingerprint, attempt] : read) {
+        const auto [seen, fresh] = fileOfRecord_.try_emplace(fingerprint, path);
+        if (fresh || seen->second == path) attempts_.push_back(std::move(attempt));
     }
 }
 

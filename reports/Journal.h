@@ -5,15 +5,28 @@
 #include "Attempt.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QStringList>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
+// What changed in the folder since it was read: files new or grown, or one rewritten shorter,
+// after which every file is read again and the attempts are not the same ones.
+struct JournalChanges {
+    std::vector<std::pair<QString, QFileInfo>> files;
+    qint64 unreadBytes = 0;
+    bool rewritten = false;
+    bool none() const { return files.empty(); }
+};
+
 class Journal {
 public:
     void open(const QString& folder);
     bool refresh();  // true when attempts or warnings changed
+    // refresh in two steps, for a model that must announce a reset before the attempts change.
+    JournalChanges changesOnDisk() const;
+    void apply(const JournalChanges& changes);
 
     const QString& folder() const { return folder_; }
     const std::vector<Attempt>& attempts() const { return attempts_; }
@@ -36,4 +49,5 @@ private:
     std::map<QString, FileState> files_;
     std::vector<Attempt> attempts_;
     std::unordered_map<std::size_t, QString> fileOfRecord_;
+    SharedTexts texts_;
 };

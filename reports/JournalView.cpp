@@ -1,5 +1,6 @@
 #include "JournalView.h"
 
+#include <QCollator>
 #include <algorithm>
 
 bool JournalFilter::accepts(const Attempt& a) const {
@@ -18,7 +19,11 @@ int threeWay(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-int compareText(const QString& a, const QString& b) { return QString::localeAwareCompare(a, b); }
+// One collator for the thread, built once: localeAwareCompare would look the locale up each time.
+int compareText(const QString& a, const QString& b) {
+    thread_local const QCollator collator;
+    return collator.compare(a, b);
+}
 
 }  // namespace
 

@@ -12,3 +12,11 @@ const MarkScale& MarkSettings::scaleFor(const QString& title) const {
     const auto found = byTestTitle.constFind(title);
     return found != byTestTitle.constEnd() ? *found : defaultScale;
 }
+
+ScaleProblem problemOf(const MarkScale& scale) {
+    for (double threshold : scale.from)
+        if (!(threshold >= 0 && threshold <= 100)) return ScaleProblem::OutOfRange;
+    for (std::size_t i = 1; i < scale.from.size(); ++i)
+        if (!(scale.from[i] < scale.from[i - 1])) return ScaleProblem::NotDescending;
+    return ScaleProblem::None;
+}

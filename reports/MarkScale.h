@@ -11,6 +11,10 @@ struct MarkScale {
     bool operator==(const MarkScale&) const = default;
 };
 
+enum class ScaleProblem { None, OutOfRange, NotDescending };
+// Thresholds lie in 0..100 and fall strictly from 5 to 3, so every mark can be given.
+ScaleProblem problemOf(const MarkScale& scale);
+
 struct MarkSettings {
     MarkScale defaultScale;
     QHash<QString, MarkScale> byTestTitle;

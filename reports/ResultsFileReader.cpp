@@ -7,6 +7,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace L = RecordLayout;
 
@@ -71,7 +72,22 @@ RecordState classifyRecord(const std::uint8_t* bytes) {
     return fieldsPlausible(bytes) ? RecordState::Whole : RecordState::Damaged;
 }
 
-ResultsFileContents readResultsFile(const QString& path, qint64 from) {
+namespace {
+
+constexpr qint64 RecordsPerRead = 32;  // about 110 KB a read: below the size malloc maps afresh each time
+
+void classifyInto(ResultsFileContents& contents, const QString& path, const std::uint8_t* bytes, qint64 offset,
+                  const RecordVisitor& visit) {
+    switch (classifyRecord(bytes)) {
+    case RecordState::Whole: visit(bytes, offset, qHash(QByteArrayView(bytes, qsizetype(RecordSize)))); break;
+    case RecordState::Empty: contents.problems << problem(path, offset, QStringLiteral("empty record (zero padding), skipped")); break;
+    case RecordState::Damaged: contents.problems << problem(path, offset, QStringLiteral("damaged record, skipped")); break;
+    }
+}
+
+}  // namespace
+
+ResultsFileContents scanResultsFile(const QString& path, qint64 from, const RecordVisitor& visit) {
     ResultsFileContents contents;
     contents.wholeEnd = from;
     const QFileInfo info(path);
@@ -85,30 +101,34 @@ ResultsFileContents readResultsFile(const QString& path, qint64 from) {
         contents.error = file.errorString();
         return contents;
     }
-    contents.records.reserve(std::size_t(std::max<qint64>(0, file.size() - from) / qint64(RecordSize)));
-    RecordBytes bytes{};
-    for (qint64 offset = from;; offset += qint64(RecordSize)) {
-        const qint64 got = readUpTo(file, bytes.data(), qint64(RecordSize));
+    constexpr qint64 BufferSize = RecordsPerRead * qint64(RecordSize);
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(BufferSize));
+    for (qint64 offset = from;;) {
+        const qint64 got = readUpTo(file, buffer.get(), BufferSize);
         if (got < 0) {
             contents.error = file.errorString();
             return contents;
         }
-        if (got == 0) break;
-        if (got < qint64(RecordSize)) {
+        const qint64 whole = got / qint64(RecordSize);
+        for (qint64 r = 0; r < whole; ++r, offset += qint64(RecordSize))
+            classifyInto(contents, path, buffer.get() + r * qint64(RecordSize), offset, visit);
+        contents.wholeEnd = offset;
+        const qint64 tail = got - whole * qint64(RecordSize);
+        if (tail > 0)
             contents.problems << problem(path, offset,
-                                         QStringLiteral("partial record of %1 bytes at the end, skipped").arg(got));
-            break;
-        }
-        contents.wholeEnd = offset + qint64(RecordSize);
-        switch (classifyRecord(bytes.data())) {
-        case RecordState::Whole:
-            contents.records.push_back({decodeRecord(bytes.data()), offset,
-                                        qHash(QByteArrayView(bytes.data(), qsizetype(RecordSize)))});
-            break;
-        case RecordState::Empty: contents.problems << problem(path, offset, QStringLiteral("empty record (zero padding), skipped")); break;
-        case RecordState::Damaged: contents.problems << problem(path, offset, QStringLiteral("damaged record, skipped")); break;
-        }
+                                         QStringLiteral("partial record of %1 bytes at the end, skipped").arg(tail));
+        if (got < BufferSize) break;  // the end of the file
     }
     contents.readable = true;
+    return contents;
+}
+
+ResultsFileContents readResultsFile(const QString& path, qint64 from) {
+    std::vector<StoredRecord> records;
+    ResultsFileContents contents =
+        scanResultsFile(path, from, [&](const std::uint8_t* bytes, qint64 offset, std::size_t fingerprint) {
+            records.push_back({decodeRecord(bytes), offset, fingerprint});
+        });
+    contents.records = std::move(records);
     return contents;
 }

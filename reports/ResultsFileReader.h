@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 enum class RecordState { Whole, Empty, Damaged };
@@ -30,3 +31,8 @@ struct ResultsFileContents {
 
 // Reads from a record boundary on, so a watcher can read only what was appended.
 ResultsFileContents readResultsFile(const QString& path, qint64 from = 0);
+
+// The same reading without decoding: each whole record is handed over where it lies in the read
+// buffer, valid only during the call. contents.records stays empty.
+using RecordVisitor = std::function<void(const std::uint8_t* bytes, qint64 offset, std::size_t fingerprint)>;
+ResultsFileContents scanResultsFile(const QString& path, qint64 from, const RecordVisitor& visit);

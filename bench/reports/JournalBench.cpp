@@ -3,23 +3,25 @@
 #include "DayCount.h"
 #include "ItemAnalysis.h"
 #include "Journal.h"
+#include "JournalTableModel.h"
 #include "JournalView.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
 
 namespace {
 
-constexpr int FileCount = 200, RecordsPerFile = 150, QuestionsAsked = 20;
+constexpr int FileCount = 200, RecordsPerFile = 150, QuestionsAsked = 20, Rounds = 3;
 
 QByteArray randomRecord(std::mt19937& random, int student) {
     ResultRecord r;
-    r.FirstName = "Student";
-    r.LastName = "Name" + std::to_string(student);
+    r.FirstName = "\xC0\xED\xED\xE0";                                // Анна, in code page 1251
+    r.LastName = "\xC8\xE2\xE0\xED\xEE\xE2\xE0" + std::to_string(student);  // Иванова…
     r.Group = "G" + std::to_string(student % 12);
     r.TestTitle = "Test " + std::to_string(student % 15);
     r.TestDate = dayCount(QDate(2026, 9, 1).addDays(student % 270));
@@ -42,6 +44,11 @@ double millisecondsOf(F&& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 qint64 readPlainly(const QStringList& paths) {
@@ -67,31 +74,59 @@ int main() {
         for (int r = 0; r < RecordsPerFile; ++r) file.write(randomRecord(random, f * RecordsPerFile + r));
         paths << path;
     }
+    // Each figure is the median of a few rounds, and each round reads the same bytes plainly too,
+    // so a busy machine slows the reference as much as the work.
     qint64 bytes = 0;
-    const double plain = millisecondsOf([&] { bytes = readPlainly(paths); });
+    std::vector<double> plainRounds, scanRounds, openRounds;
     Journal journal;
-    const double open = millisecondsOf([&] { journal.open(dir.path()); });
-    std::printf("%zu records in %d files, %lld bytes\n", journal.attempts().size(), FileCount, bytes);
-    std::printf("plain read of the same bytes: %8.2f ms\n", plain);
-    std::printf("journal open:                 %8.2f ms (%.1f x the plain read; goal < 1000 ms)\n", open, open / plain);
+    for (int round = 0; round < Rounds; ++round) {
+        plainRounds.push_back(millisecondsOf([&] { bytes = readPlainly(paths); }));
+        scanRounds.push_back(millisecondsOf([&] {
+            for (const QString& path : paths) scanResultsFile(path, 0, [](const std::uint8_t*, qint64, std::size_t) {});
+        }));
+        openRounds.push_back(millisecondsOf([&] { journal.open(dir.path()); }));
+    }
+    const double plain = median(plainRounds);
+    std::printf("%zu records in %d files, %lld bytes; medians of %d rounds\n", journal.attempts().size(), FileCount,
+                bytes, Rounds);
+    const auto report = [plain](const char* what, double ms, const char* goal) {
+        std::printf("%-30s %8.2f ms  plain read %6.2f ms  (%5.1f x)  goal %s\n", what, ms, plain, ms / plain, goal);
+    };
+    report("records read and checked", median(scanRounds), "-");
+    report("journal open, first round", openRounds.front(), "< 1000 ms");  // memory fresh from the system
+    report("journal open", median(openRounds), "< 1000 ms");
 
     const MarkSettings marks;
     std::vector<const Attempt*> shown;
     JournalFilter filter;
     filter.group = QStringLiteral("G3");
-    const double filtering = millisecondsOf([&] { shown = filteredAttempts(journal.attempts(), filter); });
+    report("filter by group", millisecondsOf([&] { shown = filteredAttempts(journal.attempts(), filter); }), "< 50 ms");
+    filter = {};
+    filter.name = QString::fromUtf8("нова12");
+    report("filter by part of a name", millisecondsOf([&] { shown = filteredAttempts(journal.attempts(), filter); }), "< 50 ms");
     std::vector<const Attempt*> all = filteredAttempts(journal.attempts(), {});
-    const double byName = millisecondsOf([&] { sortAttempts(all, JournalColumn::LastName, false, marks); });
-    const double byPercent = millisecondsOf([&] { sortAttempts(all, JournalColumn::Percent, true, marks); });
-    std::printf("filter by group (%zu shown):  %8.2f ms (goal < 50 ms)\n", shown.size(), filtering);
-    std::printf("sort all by last name:        %8.2f ms (goal < 50 ms)\n", byName);
-    std::printf("sort all by percent:          %8.2f ms (goal < 50 ms)\n", byPercent);
+    report("sort all by last name", millisecondsOf([&] { sortAttempts(all, JournalColumn::LastName, false, marks); }), "< 50 ms");
+    report("sort all by percent", millisecondsOf([&] { sortAttempts(all, JournalColumn::Percent, true, marks); }), "< 50 ms");
+    report("sort all by mark", millisecondsOf([&] { sortAttempts(all, JournalColumn::Mark, true, marks); }), "< 50 ms");
 
     filter = {};
     filter.test = QStringLiteral("Test 4");
-    std::vector<const Attempt*> oneTest = filteredAttempts(journal.attempts(), filter);
-    std::printf("attempts of one test:         %zu\n", oneTest.size());
-    const double analysis = millisecondsOf([&] { analyseItems(oneTest); });
-    std::printf("item analysis:                %8.2f ms (goal < 100 ms)\n", analysis);
+    const std::vector<const Attempt*> oneTest = filteredAttempts(journal.attempts(), filter);
+    std::printf("attempts of one test: %zu\n", oneTest.size());
+    report("item analysis of one test", millisecondsOf([&] { analyseItems(oneTest); }), "< 100 ms");
+
+    // The same through the window's table model and its sorting, filtering proxy.
+    JournalTableModel model(journal, marks);
+    JournalProxyModel proxy(&model);
+    model.openFolder(dir.path());
+    filter = {};
+    filter.group = QStringLiteral("G3");
+    // rowCount makes the proxy map its rows, which it otherwise puts off until a view asks.
+    int rows = 0;
+    report("table: sort by last name", millisecondsOf([&] { proxy.sort(int(JournalColumn::LastName)); rows = proxy.rowCount(); }), "< 50 ms");
+    report("table: filter by group", millisecondsOf([&] { proxy.setJournalFilter(filter); rows = proxy.rowCount(); }), "< 50 ms");
+    report("table: all again", millisecondsOf([&] { proxy.setJournalFilter({}); rows = proxy.rowCount(); }), "< 50 ms");
+    report("table: sort by mark", millisecondsOf([&] { proxy.sort(int(JournalColumn::Mark), Qt::DescendingOrder); rows = proxy.rowCount(); }), "< 50 ms");
+    std::printf("rows in the table: %d\n", rows);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 namespace {
 
@@ -24,26 +25,51 @@ QString flagsOf(const QuestionStats& q) {
     return flags.join(QStringLiteral(", "));
 }
 
+constexpr int QuestionColumn = 1;  // beside the row, where it is read first
+constexpr int QuestionColumnWidth = 320;
+
 QTableWidget* questionTable(const TestStats& test) {
-    auto* table = new QTableWidget(int(test.questions.size()), 11);
-    table->setHorizontalHeaderLabels({ItemAnalysisView::tr("Row"), ItemAnalysisView::tr("Asked"),
-                                      ItemAnalysisView::tr("Facility"), ItemAnalysisView::tr("Discrimination"),
-                                      ItemAnalysisView::tr("Right (1)"), ItemAnalysisView::tr("Wrong 2"),
-                                      ItemAnalysisView::tr("Wrong 3"), ItemAnalysisView::tr("Wrong 4"),
-                                      ItemAnalysisView::tr("Wrong 5"), ItemAnalysisView::tr("Unanswered"),
-                                      ItemAnalysisView::tr("Flags")});
+    const bool withTexts = !test.testFile.isEmpty();
+    QStringList headers = {ItemAnalysisView::tr("Row"), ItemAnalysisView::tr("Asked"),
+                           ItemAnalysisView::tr("Facility"), ItemAnalysisView::tr("Discrimination"),
+                           ItemAnalysisView::tr("Right (1)"), ItemAnalysisView::tr("Wrong 2"),
+                           ItemAnalysisView::tr("Wrong 3"), ItemAnalysisView::tr("Wrong 4"),
+                           ItemAnalysisView::tr("Wrong 5"), ItemAnalysisView::tr("Unanswered"),
+                           ItemAnalysisView::tr("Flags")};
+    if (withTexts) headers.insert(QuestionColumn, ItemAnalysisView::tr("Question"));
+    auto* table = new QTableWidget(int(test.questions.size()), int(headers.size()));
+    table->setHorizontalHeaderLabels(headers);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     for (int r = 0; r < int(test.questions.size()); ++r) {
         const QuestionStats& q = test.questions[std::size_t(r)];
         QStringList cells = {QString::number(q.row), QString::number(q.asked), QLocale().toString(q.facility, 'f', 2),
                              q.discrimination ? QLocale().toString(*q.discrimination, 'f', 2) : QStringLiteral("-")};
         for (int c : q.chosen) cells << QString::number(c);
         cells << QString::number(q.unanswered) << flagsOf(q);
-        for (int c = 0; c < cells.size(); ++c) table->setItem(r, c, new QTableWidgetItem(cells[c]));
+        if (withTexts) cells.insert(QuestionColumn, q.text);
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (withTexts && c == QuestionColumn) item->setToolTip(q.text);
+            table->setItem(r, c, item);
+        }
     }
     table->resizeColumnsToContents();
+    if (withTexts) table->setColumnWidth(QuestionColumn, std::min(table->columnWidth(QuestionColumn), QuestionColumnWidth));
+    table->horizontalHeader()->setStretchLastSection(true);
     return table;
+}
+
+// Whole attempts on the axis: ticks at whole numbers, at most about ten of them.
+void setCountAxis(QValueAxis* axis, int most) {
+    const int step = std::max(1, (most + 9) / 10);
+    axis->setRange(0, std::max(step, (most + step - 1) / step * step));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setLabelFormat(QStringLiteral("%d"));
 }
 
 QChartView* distributionChart(const TestStats& test) {
@@ -64,8 +90,7 @@ QChartView* distributionChart(const TestStats& test) {
     chart->addAxis(axisX, Qt::AlignBottom);
     series->attachAxis(axisX);
     auto* axisY = new QValueAxis;
-    axisY->setLabelFormat(QStringLiteral("%d"));
-    axisY->setMin(0);
+    setCountAxis(axisY, *std::max_element(test.scoreDistribution.begin(), test.scoreDistribution.end()));
     chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisY);
     auto* view = new QChartView(chart);
@@ -76,11 +101,18 @@ QChartView* distributionChart(const TestStats& test) {
 
 }  // namespace
 
-ItemAnalysisView::ItemAnalysisView(const std::vector<TestStats>& tests, QWidget* parent) : QDialog(parent) {
+ItemAnalysisView::ItemAnalysisView(const std::vector<TestStats>& tests, const QString& note, QWidget* parent)
+    : QDialog(parent) {
     setWindowTitle(tr("Item analysis"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Discrimination: point-biserial correlation of the question with the rest "
                                     "of the score.")));
+    if (!note.isEmpty()) {
+        auto* noteLabel = new QLabel(note, this);
+        noteLabel->setWordWrap(true);
+        noteLabel->setStyleSheet(QStringLiteral("color: #805000"));
+        layout->addWidget(noteLabel);
+    }
     tabs_ = new QTabWidget(this);
     for (const TestStats& test : tests) {
         auto* splitter = new QSplitter(Qt::Vertical);
@@ -92,5 +124,5 @@ ItemAnalysisView::ItemAnalysisView(const std::vector<TestStats>& tests, QWidget*
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(900, 640);
+    resize(1120, 700);
 }

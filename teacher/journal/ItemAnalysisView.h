@@ -1,6 +1,7 @@
 #pragma once
 // Item analysis of the shown attempts, one tab per test title: a table of the questions with
-// their flags, and a chart of the score distribution.
+// their flags and, when the test file was found, their texts; and a chart of the score
+// distribution.
 #include "ItemAnalysis.h"
 
 #include <QDialog>
@@ -10,7 +11,8 @@ class QTabWidget;
 class ItemAnalysisView : public QDialog {
     Q_OBJECT
 public:
-    explicit ItemAnalysisView(const std::vector<TestStats>& tests, QWidget* parent = nullptr);
+    // note: which tests' texts could not be read, shown above the tabs.
+    ItemAnalysisView(const std::vector<TestStats>& tests, const QString& note, QWidget* parent = nullptr);
     QTabWidget* tabs() const { return tabs_; }
 
 private:

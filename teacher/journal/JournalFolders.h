@@ -1,9 +1,12 @@
 #pragma once
-// Where the journal looks: the results folder of "param.ini" beside the program by default, and
-// the folders the teacher opened recently.
+// Where the journal looks: the results and tests folders of "param.ini" beside the program by
+// default, the results folders the teacher opened recently and the tests folder last chosen.
 #include <QString>
 #include <QStringList>
 
 QString defaultResultsFolder(const QString& executableFolder);
+QString defaultTestsFolder(const QString& executableFolder);
 QStringList recentFolders();
 void rememberFolder(const QString& folder);  // first in the list, at most a few kept
+QString rememberedTestsFolder();              // empty when none was chosen
+void rememberTestsFolder(const QString& folder);

@@ -1,20 +1,42 @@
 #include "JournalTableModel.h"
 
-JournalTableModel::JournalTableModel(const Journal& journal, const MarkSettings& marks, QObject* parent)
+JournalTableModel::JournalTableModel(Journal& journal, const MarkSettings& marks, QObject* parent)
     : QAbstractTableModel(parent), journal_(journal), marks_(marks) {}
 
-void JournalTableModel::journalChanged() {
-    const int now = int(journal_.attempts().size());
-    if (now > rows_ && rows_ > 0) {
-        // Attempts are only appended between opens, so the rows shown keep their place.
-        beginInsertRows({}, rows_, now - 1);
-        rows_ = now;
-        endInsertRows();
-        return;
-    }
+void JournalTableModel::openFolder(const QString& folder) {
     beginResetModel();
-    rows_ = now;
+    journal_.open(folder);
+    rows_ = int(journal_.attempts().size());
     endResetModel();
+}
+
+bool JournalTableModel::refresh() {
+    const JournalChanges changes = journal_.changesOnDisk();
+    if (changes.none()) return false;
+    if (changes.rewritten) {
+        beginResetModel();
+        journal_.apply(changes);
+        rows_ = int(journal_.attempts().size());
+        endResetModel();
+        return true;
+    }
+    // Appended attempts go after the rows shown, which keep their place; rowCount stays at the
+    // rows announced until the insert is.
+    journal_.apply(changes);
+    announceAppended();
+    return true;
+}
+
+void JournalTableModel::announceAppended() {
+    const int now = int(journal_.attempts().size());
+    if (now <= rows_) return;
+    beginInsertRows({}, rows_, now - 1);
+    rows_ = now;
+    endInsertRows();
+}
+
+void JournalTableModel::marksChanged() {
+    if (rows_ > 0) emit dataChanged(index(0, int(JournalColumn::Mark)), index(rows_ - 1, int(JournalColumn::Mark)));
 }
 
 int JournalTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
@@ -67,7 +89,8 @@ JournalProxyModel::JournalProxyModel(JournalTableModel* source, QObject* parent)
 
 void JournalProxyModel::setJournalFilter(const JournalFilter& filter) {
     filter_ = filter;
-    invalidateFilter();
+    // A whole re-sort: rows let in one by one into a sorted table would take longer.
+    invalidate();
 }
 
 std::vector<const Attempt*> JournalProxyModel::shownAttempts() const {

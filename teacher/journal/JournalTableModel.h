@@ -10,8 +10,12 @@
 class JournalTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    JournalTableModel(const Journal& journal, const MarkSettings& marks, QObject* parent = nullptr);
-    void journalChanged();  // after the journal was opened or refreshed
+    JournalTableModel(Journal& journal, const MarkSettings& marks, QObject* parent = nullptr);
+    // The journal changes only through these, so views never see attempts the model has not
+    // announced: a reopen is a reset begun before the old attempts go, an append an insert.
+    void openFolder(const QString& folder);
+    bool refresh();  // true when the journal changed
+    void marksChanged();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -22,7 +26,9 @@ public:
     const MarkSettings& marks() const { return marks_; }
 
 private:
-    const Journal& journal_;
+    void announceAppended();
+
+    Journal& journal_;
     const MarkSettings& marks_;
     int rows_ = 0;
 };

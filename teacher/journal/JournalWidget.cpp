@@ -6,11 +6,15 @@
 #include "JournalCsv.h"
 #include "JournalFolders.h"
 #include "JournalXlsx.h"
+#include "MarkScaleDialog.h"
+#include "MarkScaleStore.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -46,9 +51,12 @@ JournalWidget::JournalWidget(QWidget* parent)
       model_(new JournalTableModel(journal_, marks_, this)),
       proxy_(new JournalProxyModel(model_, this)),
       watcher_(new QFileSystemWatcher(this)),
-      poll_(new QTimer(this)) {
+      poll_(new QTimer(this)),
+      indexer_(new TestsFolderIndexer(this)) {
+    marks_ = storedMarkSettings();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeFolderBar());
+    layout->addWidget(makeTestsBar());
     layout->addWidget(makeFilterBar());
     table_ = new QTableView(this);
     table_->setModel(proxy_);
@@ -57,8 +65,10 @@ JournalWidget::JournalWidget(QWidget* parent)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(int(JournalColumn::Test), QHeaderView::Stretch);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { showDetailOf(index.row()); });
     layout->addWidget(table_, 1);
     totals_ = new QLabel(this);
@@ -75,9 +85,16 @@ JournalWidget::JournalWidget(QWidget* parent)
     connect(proxy_, &QAbstractItemModel::rowsInserted, this, &JournalWidget::updateTotals);
     connect(proxy_, &QAbstractItemModel::modelReset, this, &JournalWidget::updateTotals);
     connect(proxy_, &QAbstractItemModel::layoutChanged, this, &JournalWidget::updateTotals);
+    connect(indexer_, &TestsFolderIndexer::indexed, this, &JournalWidget::updateTestsStatus);
     poll_->start(PollMilliseconds);
     updateTotals();
+    const QString tests = rememberedTestsFolder();
+    setTestsFolder(tests.isEmpty() ? defaultTestsFolder(QApplication::applicationDirPath()) : tests);
 }
+
+// Children outlive the members, and the table asks the model for sizes to its last moment: it
+// goes while the journal and the marks it shows are still there.
+JournalWidget::~JournalWidget() { delete table_; }
 
 QWidget* JournalWidget::makeFolderBar() {
     auto* bar = new QWidget(this);
@@ -95,6 +112,21 @@ QWidget* JournalWidget::makeFolderBar() {
     auto* open = new QPushButton(tr("Open folder..."), bar);
     connect(open, &QPushButton::clicked, this, &JournalWidget::chooseFolder);
     layout->addWidget(open);
+    return bar;
+}
+
+QWidget* JournalWidget::makeTestsBar() {
+    auto* bar = new QWidget(this);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(tr("Tests folder:"), bar));
+    testsLabel_ = new QLabel(bar);
+    layout->addWidget(testsLabel_, 1);
+    testsStatus_ = new QLabel(bar);
+    layout->addWidget(testsStatus_);
+    auto* choose = new QPushButton(tr("Tests folder..."), bar);
+    connect(choose, &QPushButton::clicked, this, &JournalWidget::chooseTestsFolder);
+    layout->addWidget(choose);
     return bar;
 }
 
@@ -146,6 +178,7 @@ QWidget* JournalWidget::makeActionBar() {
         if (!rows.isEmpty()) showDetailOf(rows.front().row());
     });
     button(tr("Item analysis..."), [this] { showItemAnalysis(); });
+    button(tr("Mark scales..."), [this] { editMarkScales(); });
     layout->addStretch(1);
     button(tr("CSV..."), [this] { saveAs(tr("CSV (*.csv)"), QStringLiteral(".csv"), &JournalWidget::exportCsv); });
     button(tr("XLSX..."), [this] { saveAs(tr("Spreadsheet (*.xlsx)"), QStringLiteral(".xlsx"), &JournalWidget::exportXlsx); });
@@ -155,13 +188,20 @@ QWidget* JournalWidget::makeActionBar() {
 }
 
 void JournalWidget::openFolder(const QString& folder) {
-    journal_.open(folder);
+    model_->openFolder(folder);
     folderLabel_->setText(QDir::toNativeSeparators(folder));
     rememberFolder(folder);
-    model_->journalChanged();
     updateChoices();
     watchFiles();
     updateTotals();
+}
+
+void JournalWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!journal_.folder().isEmpty()) return;
+    const QStringList recent = recentFolders();
+    const bool recentExists = !recent.isEmpty() && QFileInfo(recent.front()).isDir();
+    openFolder(recentExists ? recent.front() : defaultResultsFolder(QApplication::applicationDirPath()));
 }
 
 void JournalWidget::chooseFolder() {
@@ -169,9 +209,32 @@ void JournalWidget::chooseFolder() {
     if (!folder.isEmpty()) openFolder(folder);
 }
 
+void JournalWidget::setTestsFolder(const QString& folder) {
+    testsLabel_->setText(QDir::toNativeSeparators(folder));
+    rememberTestsFolder(folder);
+    indexer_->index(folder);
+    updateTestsStatus();
+}
+
+void JournalWidget::chooseTestsFolder() {
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Tests folder"), indexer_->folder());
+    if (!folder.isEmpty()) setTestsFolder(folder);
+}
+
+void JournalWidget::updateTestsStatus() {
+    if (indexer_->indexing()) {
+        testsStatus_->setText(tr("looking for tests..."));
+        return;
+    }
+    const TestFolderIndex& index = indexer_->current();
+    QString status = tr("%n test(s) found", nullptr, int(index.fileOfTitle.size()));
+    if (!index.unreadable.isEmpty()) status += tr(", %n not read", nullptr, int(index.unreadable.size()));
+    testsStatus_->setText(status);
+    testsStatus_->setToolTip(index.unreadable.join(QLatin1Char('\n')));
+}
+
 void JournalWidget::refresh() {
-    if (journal_.folder().isEmpty() || !journal_.refresh()) return;
-    model_->journalChanged();
+    if (journal_.folder().isEmpty() || !model_->refresh()) return;
     updateChoices();
     watchFiles();
     updateTotals();
@@ -219,13 +282,36 @@ void JournalWidget::updateTotals() {
 void JournalWidget::showDetailOf(int proxyRow) {
     const QModelIndex source = proxy_->mapToSource(proxy_->index(proxyRow, 0));
     if (!source.isValid()) return;
-    AttemptDetailView detail(model_->attemptAt(source.row()), this);
+    const Attempt& attempt = model_->attemptAt(source.row());
+    FoundQuestions found = indexer_->questionsOf(attempt.test);
+    AttemptDetailView detail(attempt, std::move(found.rows), found.note, this);
     detail.exec();
 }
 
 void JournalWidget::showItemAnalysis() {
-    ItemAnalysisView view(analyseItems(proxy_->shownAttempts()), this);
+    std::vector<TestStats> tests = analyseItems(proxy_->shownAttempts());
+    attachQuestionTexts(tests, indexer_->current());
+    QStringList without;
+    for (const TestStats& test : tests)
+        if (test.testFile.isEmpty()) without << test.title;
+    const QString note = without.isEmpty() ? QString()
+                                           : tr("No question texts for %1: no test of that title in the tests folder "
+                                                "could be read.").arg(without.join(QStringLiteral(", ")));
+    ItemAnalysisView view(tests, note, this);
     view.exec();
+}
+
+void JournalWidget::editMarkScales() {
+    MarkScaleDialog dialog(marks_, journal_.tests(), this);
+    if (dialog.exec() == QDialog::Accepted) setMarks(dialog.settings());
+}
+
+void JournalWidget::setMarks(const MarkSettings& marks) {
+    marks_ = marks;
+    storeMarkSettings(marks_);
+    model_->marksChanged();
+    proxy_->invalidate();
+    updateTotals();
 }
 
 QString JournalWidget::exportCsv(const QString& path) const {
@@ -263,9 +349,12 @@ void JournalWidget::print() {
     paintClassReport(printer, reportTexts(totals_->text()), proxy_->shownAttempts(), marks_);
 }
 
+// Exports go to the teacher's documents, not to the results folder the workstations write to.
 void JournalWidget::saveAs(const QString& filter, const QString& suffix,
                            QString (JournalWidget::*write)(const QString&) const) {
-    QString path = QFileDialog::getSaveFileName(this, tr("Export"), journal_.folder(), filter);
+    const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                  .filePath(tr("journal") + QDate::currentDate().toString(QStringLiteral("-yyyy-MM-dd")) + suffix);
+    QString path = QFileDialog::getSaveFileName(this, tr("Export the journal as shown"), suggested, filter);
     if (path.isEmpty()) return;
     if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
     const QString error = (this->*write)(path);

@@ -1,9 +1,11 @@
 #pragma once
 // The results journal: a folder of results files watched while a class takes a test, the table
-// of attempts with filters and totals, and the way to an attempt's detail, the item analysis and
-// the exports.
+// of attempts with filters and totals, and the way to an attempt's detail, the item analysis,
+// the mark scales and the exports. The tests folder lets the detail and the item analysis show
+// the questions themselves.
 #include "Journal.h"
 #include "JournalTableModel.h"
+#include "TestsFolderIndexer.h"
 
 #include <QWidget>
 
@@ -20,9 +22,12 @@ class JournalWidget : public QWidget {
     Q_OBJECT
 public:
     explicit JournalWidget(QWidget* parent = nullptr);
+    ~JournalWidget() override;
 
     void openFolder(const QString& folder);
     void refresh();  // reads what was appended; the watcher and the poll call it
+    void setTestsFolder(const QString& folder);  // indexed in the background, and remembered
+    void setMarks(const MarkSettings& marks);    // shown at once, and remembered
 
     // Exports of what the filter shows; empty on success, otherwise why not.
     QString exportCsv(const QString& path) const;
@@ -34,12 +39,22 @@ public:
     QLineEdit* nameSearch() const { return name_; }
     QComboBox* groupFilter() const { return group_; }
     QLabel* totals() const { return totals_; }
+    QLabel* testsStatus() const { return testsStatus_; }
     const Journal& journal() const { return journal_; }
+    const TestsFolderIndexer& testsIndexer() const { return *indexer_; }
+    const MarkSettings& marks() const { return marks_; }
     void showDetailOf(int proxyRow);
     void showItemAnalysis();
+    void editMarkScales();
+
+protected:
+    // Shown the first time with no folder open: the folder opened last, or the results folder of
+    // "param.ini".
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* makeFolderBar();
+    QWidget* makeTestsBar();
     QWidget* makeFilterBar();
     QWidget* makeActionBar();
     void applyFilter();
@@ -47,6 +62,8 @@ private:
     void updateTotals();
     void watchFiles();
     void chooseFolder();
+    void chooseTestsFolder();
+    void updateTestsStatus();
     void print();
     void saveAs(const QString& filter, const QString& suffix, QString (JournalWidget::*write)(const QString&) const);
 
@@ -56,6 +73,7 @@ private:
     JournalProxyModel* proxy_;
     QFileSystemWatcher* watcher_;
     QTimer* poll_;
+    TestsFolderIndexer* indexer_;
     QLabel* folderLabel_ = nullptr;
     QComboBox* recent_ = nullptr;
     QCheckBox* dated_ = nullptr;
@@ -67,4 +85,6 @@ private:
     QTableView* table_ = nullptr;
     QLabel* totals_ = nullptr;
     QLabel* warnings_ = nullptr;
+    QLabel* testsLabel_ = nullptr;
+    QLabel* testsStatus_ = nullptr;
 };

@@ -1,34 +1,128 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
+<context>
+    <name>AttemptDetailView</name>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="23"/>
+        <source>Unanswered</source>
+        <translation>Без ответа</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="24"/>
+        <source>Right</source>
+        <translation>Верно</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="24"/>
+        <source>Wrong</source>
+        <translation>Неверно</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="52"/>
+        <source>Attempt of %1 %2</source>
+        <translation>Попытка: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="54"/>
+        <source>%1, group %2, test &quot;%3&quot;, %4: %5 of %6 correct</source>
+        <translation>%1, группа %2, тест «%3», %4: верно %5 из %6</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
+        <source>Row in the test</source>
+        <translation>Строка в тесте</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
+        <source>Box chosen</source>
+        <translation>Выбранное поле</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
+        <source>Answer chosen</source>
+        <translation>Выбранный ответ</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
+        <source>Result</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="84"/>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="101"/>
+        <source>(no such row in the test file)</source>
+        <translation>(такой строки нет в файле теста)</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="143"/>
+        <source>Question %1 (row %2): %3</source>
+        <translation>Вопрос %1 (строка %2): %3</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="146"/>
+        <source>The test file has no row %1.</source>
+        <translation>В файле теста нет строки %1.</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="157"/>
+        <source>Box %1</source>
+        <translation>Поле %1</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="158"/>
+        <source>chosen, right</source>
+        <translation>выбран, верно</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="158"/>
+        <source>chosen, wrong</source>
+        <translation>выбран, неверно</translation>
+    </message>
+    <message>
+        <location filename="../journal/AttemptDetailView.cpp" line="159"/>
+        <source>the right answer</source>
+        <translation>верный ответ</translation>
+    </message>
+</context>
 <context>
     <name>EditedTest</name>
     <message>
-        <location filename="../EditedTest.cpp" line="97" />
+        <location filename="../EditedTest.cpp" line="97"/>
         <source>Add question</source>
         <translation>Добавление вопроса</translation>
     </message>
     <message>
-        <location filename="../EditedTest.cpp" line="103" />
+        <location filename="../EditedTest.cpp" line="103"/>
         <source>Duplicate question</source>
         <translation>Копия вопроса</translation>
     </message>
     <message>
-        <location filename="../UndoCommands.cpp" line="6" />
+        <location filename="../UndoCommands.cpp" line="6"/>
         <source>Change settings</source>
         <translation>Изменение настроек</translation>
     </message>
     <message>
-        <location filename="../UndoCommands.cpp" line="31" />
+        <location filename="../UndoCommands.cpp" line="31"/>
         <source>Delete question</source>
         <translation>Удаление вопроса</translation>
     </message>
     <message>
-        <location filename="../UndoCommands.cpp" line="34" />
+        <location filename="../UndoCommands.cpp" line="34"/>
         <source>Move question</source>
         <translation>Перемещение вопроса</translation>
     </message>
     <message>
-        <location filename="../UndoCommands.cpp" line="37" />
+        <location filename="../UndoCommands.cpp" line="37"/>
         <source>Edit text</source>
         <translation>Правка текста</translation>
     </message>
@@ -36,83 +130,83 @@
 <context>
     <name>FileActions</name>
     <message>
-        <location filename="../FileActions.cpp" line="48" />
-        <location filename="../FileActions.cpp" line="57" />
+        <location filename="../FileActions.cpp" line="48"/>
+        <location filename="../FileActions.cpp" line="57"/>
         <source>Open test</source>
         <translation>Открыть тест</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="49" />
+        <location filename="../FileActions.cpp" line="49"/>
         <source>Tests (*.qzt);;All files (*)</source>
         <translation>Тесты (*.qzt);;Все файлы (*)</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="58" />
+        <location filename="../FileActions.cpp" line="58"/>
         <source>Cannot open %1:
 %2</source>
         <translation>Не удалось открыть %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="79" />
+        <location filename="../FileActions.cpp" line="79"/>
         <source>Save test</source>
         <translation>Сохранить тест</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="80" />
+        <location filename="../FileActions.cpp" line="80"/>
         <source>The test was not saved to %1; the file there is unchanged.
 %2</source>
         <translation>Тест не сохранён в %1; прежний файл не изменён.
 %2</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="110" />
+        <location filename="../FileActions.cpp" line="110"/>
         <source>Unsaved changes</source>
         <translation>Несохранённые изменения</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="111" />
+        <location filename="../FileActions.cpp" line="111"/>
         <source>The test has unsaved changes. Save them?</source>
         <translation>В тесте есть несохранённые изменения. Сохранить их?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="112" />
+        <location filename="../FileActions.cpp" line="112"/>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="113" />
+        <location filename="../FileActions.cpp" line="113"/>
         <source>Discard</source>
         <translation>Не сохранять</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="114" />
+        <location filename="../FileActions.cpp" line="114"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="123" />
+        <location filename="../FileActions.cpp" line="123"/>
         <source>Save test as</source>
         <translation>Сохранить тест как</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="123" />
+        <location filename="../FileActions.cpp" line="123"/>
         <source>Tests (*.qzt)</source>
         <translation>Тесты (*.qzt)</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="142" />
-        <location filename="../FileActions.cpp" line="151" />
+        <location filename="../FileActions.cpp" line="142"/>
+        <location filename="../FileActions.cpp" line="151"/>
         <source>Restore unsaved test</source>
         <translation>Восстановить несохранённый тест</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="143" />
+        <location filename="../FileActions.cpp" line="143"/>
         <source>The editor closed without saving a test last time. Restore the unsaved copy?</source>
         <translation>В прошлый раз редактор закрылся, не сохранив тест. Восстановить несохранённую копию?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="151" />
+        <location filename="../FileActions.cpp" line="151"/>
         <source>The unsaved copy cannot be read.</source>
         <translation>Несохранённую копию не удалось прочитать.</translation>
     </message>
@@ -120,137 +214,633 @@
 <context>
     <name>FormatToolBar</name>
     <message>
-        <location filename="../FormatToolBar.cpp" line="28" />
+        <location filename="../FormatToolBar.cpp" line="28"/>
         <source>Format</source>
         <translation>Формат</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="30" />
+        <location filename="../FormatToolBar.cpp" line="30"/>
         <source>Bold</source>
         <translation>Полужирный</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="36" />
+        <location filename="../FormatToolBar.cpp" line="36"/>
         <source>Italic</source>
         <translation>Курсив</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="42" />
+        <location filename="../FormatToolBar.cpp" line="42"/>
         <source>Underline</source>
         <translation>Подчёркнутый</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="48" />
+        <location filename="../FormatToolBar.cpp" line="48"/>
         <source>Subscript</source>
         <translation>Нижний индекс</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="50" />
+        <location filename="../FormatToolBar.cpp" line="50"/>
         <source>Superscript</source>
         <translation>Верхний индекс</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="55" />
+        <location filename="../FormatToolBar.cpp" line="55"/>
         <source>Font</source>
         <translation>Шрифт</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="63" />
+        <location filename="../FormatToolBar.cpp" line="63"/>
         <source>Size</source>
         <translation>Размер</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="74" />
+        <location filename="../FormatToolBar.cpp" line="74"/>
         <source>Colour</source>
         <translation>Цвет</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="83" />
+        <location filename="../FormatToolBar.cpp" line="83"/>
         <source>Left</source>
         <translation>По левому краю</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="84" />
+        <location filename="../FormatToolBar.cpp" line="84"/>
         <source>Centre</source>
         <translation>По центру</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="85" />
+        <location filename="../FormatToolBar.cpp" line="85"/>
         <source>Right</source>
         <translation>По правому краю</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="86" />
+        <location filename="../FormatToolBar.cpp" line="86"/>
         <source>Justify</source>
         <translation>По ширине</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="101" />
+        <location filename="../FormatToolBar.cpp" line="101"/>
         <source>Bulleted list</source>
         <translation>Маркированный список</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="102" />
+        <location filename="../FormatToolBar.cpp" line="102"/>
         <source>Numbered list</source>
         <translation>Нумерованный список</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="113" />
+        <location filename="../FormatToolBar.cpp" line="113"/>
         <source>Picture…</source>
         <translation>Рисунок…</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="115" />
-        <location filename="../FormatToolBar.cpp" line="206" />
+        <location filename="../FormatToolBar.cpp" line="115"/>
+        <location filename="../FormatToolBar.cpp" line="206"/>
         <source>Paste picture</source>
         <translation>Вставить рисунок</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="117" />
+        <location filename="../FormatToolBar.cpp" line="117"/>
         <source>Symbol</source>
         <translation>Символ</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="179" />
+        <location filename="../FormatToolBar.cpp" line="179"/>
         <source>Text colour</source>
         <translation>Цвет текста</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="187" />
-        <location filename="../FormatToolBar.cpp" line="197" />
+        <location filename="../FormatToolBar.cpp" line="187"/>
+        <location filename="../FormatToolBar.cpp" line="197"/>
         <source>Insert picture</source>
         <translation>Вставка рисунка</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="188" />
+        <location filename="../FormatToolBar.cpp" line="188"/>
         <source>Pictures (*.png *.jpg *.jpeg)</source>
         <translation>Рисунки (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="197" />
+        <location filename="../FormatToolBar.cpp" line="197"/>
         <source>%1 is not a PNG or JPEG picture.</source>
         <translation>%1 — не рисунок PNG или JPEG.</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="206" />
+        <location filename="../FormatToolBar.cpp" line="206"/>
         <source>The clipboard holds no picture.</source>
         <translation>В буфере обмена нет рисунка.</translation>
     </message>
 </context>
 <context>
-    <name>QuestionEditor</name>
+    <name>ItemAnalysisView</name>
     <message>
-        <location filename="../QuestionEditor.cpp" line="22" />
+        <location filename="../journal/ItemAnalysisView.cpp" line="22"/>
+        <source>too easy</source>
+        <translation>слишком лёгкий</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="23"/>
+        <source>too hard</source>
+        <translation>слишком трудный</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="24"/>
+        <source>likely wrong key</source>
+        <translation>возможно, неверный ключ</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="33"/>
+        <source>Row</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="33"/>
+        <source>Asked</source>
+        <translation>Задан</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="34"/>
+        <source>Facility</source>
+        <translation>Лёгкость</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="34"/>
+        <source>Discrimination</source>
+        <translation>Различающая сила</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="35"/>
+        <source>Right (1)</source>
+        <translation>Верный (1)</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="35"/>
+        <source>Wrong 2</source>
+        <translation>Неверный 2</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="36"/>
+        <source>Wrong 3</source>
+        <translation>Неверный 3</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="36"/>
+        <source>Wrong 4</source>
+        <translation>Неверный 4</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="37"/>
+        <source>Wrong 5</source>
+        <translation>Неверный 5</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="37"/>
+        <source>Unanswered</source>
+        <translation>Без ответа</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="38"/>
+        <source>Flags</source>
+        <translation>Отметки</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="39"/>
         <source>Question</source>
         <translation>Вопрос</translation>
     </message>
     <message>
-        <location filename="../QuestionEditor.cpp" line="23" />
+        <location filename="../journal/ItemAnalysisView.cpp" line="76"/>
+        <source>Attempts</source>
+        <translation>Попытки</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="86"/>
+        <source>Score distribution, percent</source>
+        <translation>Распределение результатов, процент</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="106"/>
+        <source>Item analysis</source>
+        <translation>Анализ вопросов</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="108"/>
+        <source>Discrimination: point-biserial correlation of the question with the rest of the score.</source>
+        <translation>Различающая сила: точечно-бисериальная корреляция вопроса с остальным результатом.</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="121"/>
+        <source>%1 (%2 attempts)</source>
+        <translation>%1 (попыток: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalTableModel</name>
+    <message>
+        <location filename="../journal/JournalTableModel.cpp" line="71"/>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalTableModel.cpp" line="72"/>
+        <source>Last name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalTableModel.cpp" line="73"/>
+        <source>First name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalTableModel.cpp" line="74"/>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalTableModel.cpp" line="75"/>
+        <source>Test</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalTableModel.cpp" line="76"/>
+        <source>Time spent</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalTableModel.cpp" line="77"/>
+        <source>Correct / asked</source>
+        <translation>Верно / задано</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalTableModel.cpp" line="78"/>
+        <source>Points</source>
+        <translation>Баллы</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalTableModel.cpp" line="79"/>
+        <source>Percent</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalTableModel.cpp" line="80"/>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWidget</name>
+    <message>
+        <location filename="../journal/JournalHarness.cpp" line="11"/>
+        <source>Quizzard: results journal</source>
+        <translation>Quizzard: журнал результатов</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="41"/>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="103"/>
+        <source>Results folder:</source>
+        <translation>Папка результатов:</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="107"/>
+        <source>Recent folders</source>
+        <translation>Недавние папки</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="112"/>
+        <source>Open folder...</source>
+        <translation>Открыть папку...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="122"/>
+        <source>Tests folder:</source>
+        <translation>Папка тестов:</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="127"/>
+        <source>Tests folder...</source>
+        <translation>Папка тестов...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="137"/>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="145"/>
+        <source>Name search</source>
+        <translation>Поиск по имени</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="149"/>
+        <source>to</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="151"/>
+        <source>Group:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="153"/>
+        <source>Test:</source>
+        <translation>Тест:</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="176"/>
+        <source>Attempt...</source>
+        <translation>Попытка...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="180"/>
+        <source>Item analysis...</source>
+        <translation>Анализ вопросов...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="181"/>
+        <source>Mark scales...</source>
+        <translation>Шкалы оценок...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="183"/>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="183"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="184"/>
+        <source>XLSX...</source>
+        <translation>XLSX...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="184"/>
+        <source>Spreadsheet (*.xlsx)</source>
+        <translation>Таблица (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="185"/>
+        <source>PDF...</source>
+        <translation>PDF...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="185"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="186"/>
+        <source>Print...</source>
+        <translation>Печать...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="208"/>
+        <source>Results folder</source>
+        <translation>Папка результатов</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="220"/>
+        <source>Tests folder</source>
+        <translation>Папка тестов</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="226"/>
+        <source>looking for tests...</source>
+        <translation>поиск тестов...</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../journal/JournalWidget.cpp" line="230"/>
+        <source>%n test(s) found</source>
+        <translation>
+            <numerusform>найден %n тест</numerusform>
+            <numerusform>найдено %n теста</numerusform>
+            <numerusform>найдено %n тестов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../journal/JournalWidget.cpp" line="231"/>
+        <source>, %n not read</source>
+        <translation>
+            <numerusform>, %n не прочитан</numerusform>
+            <numerusform>, %n не прочитано</numerusform>
+            <numerusform>, %n не прочитано</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="272"/>
+        <source>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</source>
+        <translation>Показано: %1. Среднее: %2%. Медиана: %3%. Оценки: 5 — %4, 4 — %5, 3 — %6, 2 — %7.</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="278"/>
+        <source>Skipped, not whole records: %1</source>
+        <translation>Пропущено, не целые записи: %1</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="279"/>
+        <source> and %1 more</source>
+        <translation> и ещё %1</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="298"/>
+        <source>No question texts for %1: no test of that title in the tests folder could be read.</source>
+        <translation>Нет текстов вопросов для %1: в папке тестов не удалось прочитать тест с таким названием.</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="331"/>
+        <source>Class report</source>
+        <translation>Отчёт по классу</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="332"/>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="332"/>
+        <source>Last name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="332"/>
+        <source>First name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="333"/>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="333"/>
+        <source>Test</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="333"/>
+        <source>Time spent</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="334"/>
+        <source>Correct</source>
+        <translation>Верно</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="334"/>
+        <source>Points</source>
+        <translation>Баллы</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="334"/>
+        <source>Percent</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="335"/>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="356"/>
+        <source>journal</source>
+        <translation>журнал</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="357"/>
+        <source>Export the journal as shown</source>
+        <translation>Экспорт показанного журнала</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="361"/>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="361"/>
+        <source>Could not export: %1</source>
+        <translation>Не удалось экспортировать: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MarkScaleDialog</name>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="33"/>
+        <location filename="../journal/MarkScaleDialog.cpp" line="161"/>
+        <source>Mark scales</source>
+        <translation>Шкалы оценок</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="35"/>
+        <source>The lowest percent of right answers for each mark; below the threshold for 3 the mark is 2. Thresholds lie between 0 and 100 and fall from 5 to 3.</source>
+        <translation>Наименьший процент верных ответов для каждой оценки; ниже порога для 3 ставится 2. Пороги лежат от 0 до 100 и убывают от 5 к 3.</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="40"/>
+        <source>Test</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="40"/>
+        <source>5 from, %</source>
+        <translation>5 от, %</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="40"/>
+        <source>4 from, %</source>
+        <translation>4 от, %</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="40"/>
+        <source>3 from, %</source>
+        <translation>3 от, %</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="45"/>
+        <source>Default: every other test</source>
+        <translation>По умолчанию: все прочие тесты</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="55"/>
+        <source>Test title</source>
+        <translation>Название теста</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="56"/>
+        <source>Add a scale for this test</source>
+        <translation>Добавить шкалу для теста</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="57"/>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="58"/>
+        <source>Usual scale</source>
+        <translation>Обычная шкала</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="59"/>
+        <source>5 from 85%, 4 from 65%, 3 from 45%</source>
+        <translation>5 от 85%, 4 от 65%, 3 от 45%</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="122"/>
+        <source>The default scale</source>
+        <translation>Шкала по умолчанию</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="122"/>
+        <source>The scale of &quot;%1&quot;</source>
+        <translation>Шкала теста «%1»</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="123"/>
+        <source>Row %1 has no test title.</source>
+        <translation>В строке %1 нет названия теста.</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="124"/>
+        <source>&quot;%1&quot; has two scales; keep one.</source>
+        <translation>У теста «%1» две шкалы; оставьте одну.</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="130"/>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1: «%2» — не число.</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="135"/>
+        <source>%1: every threshold must lie between 0 and 100.</source>
+        <translation>%1: каждый порог должен лежать от 0 до 100.</translation>
+    </message>
+    <message>
+        <location filename="../journal/MarkScaleDialog.cpp" line="137"/>
+        <source>%1: the thresholds must fall from 5 to 3, the one for 5 highest.</source>
+        <translation>%1: пороги должны убывать от 5 к 3, порог для 5 — наибольший.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionEditor</name>
+    <message>
+        <location filename="../QuestionEditor.cpp" line="22"/>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <location filename="../QuestionEditor.cpp" line="23"/>
         <source>Correct answer</source>
         <translation>Правильный ответ</translation>
     </message>
     <message>
-        <location filename="../QuestionEditor.cpp" line="24" />
+        <location filename="../QuestionEditor.cpp" line="24"/>
         <source>Answer %1</source>
         <translation>Ответ %1</translation>
     </message>
@@ -258,32 +848,32 @@
 <context>
     <name>QuestionList</name>
     <message>
-        <location filename="../QuestionList.cpp" line="36" />
+        <location filename="../QuestionList.cpp" line="36"/>
         <source>Search questions</source>
         <translation>Поиск по вопросам</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="44" />
+        <location filename="../QuestionList.cpp" line="44"/>
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="45" />
+        <location filename="../QuestionList.cpp" line="45"/>
         <source>Duplicate</source>
         <translation>Копировать</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="46" />
+        <location filename="../QuestionList.cpp" line="46"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="47" />
+        <location filename="../QuestionList.cpp" line="47"/>
         <source>Up</source>
         <translation>Вверх</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="48" />
+        <location filename="../QuestionList.cpp" line="48"/>
         <source>Down</source>
         <translation>Вниз</translation>
     </message>
@@ -291,7 +881,7 @@
 <context>
     <name>QuestionPreview</name>
     <message>
-        <location filename="../QuestionPreview.cpp" line="13" />
+        <location filename="../QuestionPreview.cpp" line="13"/>
         <source>Preview</source>
         <translation>Просмотр</translation>
     </message>
@@ -299,22 +889,22 @@
 <context>
     <name>QuestionProblems</name>
     <message>
-        <location filename="../QuestionProblems.cpp" line="43" />
+        <location filename="../QuestionProblems.cpp" line="43"/>
         <source>The question is empty</source>
         <translation>Пустой вопрос</translation>
     </message>
     <message>
-        <location filename="../QuestionProblems.cpp" line="54" />
+        <location filename="../QuestionProblems.cpp" line="54"/>
         <source>An answer is empty</source>
         <translation>Пустой ответ</translation>
     </message>
     <message>
-        <location filename="../QuestionProblems.cpp" line="55" />
+        <location filename="../QuestionProblems.cpp" line="55"/>
         <source>Two answers are equal</source>
         <translation>Два одинаковых ответа</translation>
     </message>
     <message>
-        <location filename="../QuestionProblems.cpp" line="56" />
+        <location filename="../QuestionProblems.cpp" line="56"/>
         <source>A picture is larger than 1 MB</source>
         <translation>Рисунок больше 1 МБ</translation>
     </message>
@@ -322,77 +912,77 @@
 <context>
     <name>SettingsPanel</name>
     <message>
-        <location filename="../SettingsPanel.cpp" line="16" />
+        <location filename="../SettingsPanel.cpp" line="16"/>
         <source>Allow return to answered questions</source>
         <translation>Разрешить возврат к отвеченным вопросам</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="17" />
+        <location filename="../SettingsPanel.cpp" line="17"/>
         <source>Show the score during the test</source>
         <translation>Показывать результат во время теста</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="30" />
+        <location filename="../SettingsPanel.cpp" line="30"/>
         <source>0 — the test ends at once</source>
         <translation>0 — тест сразу заканчивается</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="35" />
+        <location filename="../SettingsPanel.cpp" line="35"/>
         <source>The name students see in the list of tests. When empty, the file name is shown.</source>
         <translation>Название, которое ученики видят в списке тестов. Если оно пустое, показывается имя файла.</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="36" />
+        <location filename="../SettingsPanel.cpp" line="36"/>
         <source>How many questions one student gets, drawn at random from the file. The file must hold more questions than this.</source>
         <translation>Сколько вопросов получает один ученик; они выбираются из файла случайно. В файле должно быть больше вопросов.</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="38" />
+        <location filename="../SettingsPanel.cpp" line="38"/>
         <source>Time for the whole test in minutes, up to 23 h 59 min. With 0 the time is over as soon as the test starts.</source>
         <translation>Время на весь тест в минутах, до 23 ч 59 мин. При 0 время кончается сразу после начала теста.</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="40" />
+        <location filename="../SettingsPanel.cpp" line="40"/>
         <source>Points for each correct answer, in steps of one tenth.</source>
         <translation>Баллы за каждый правильный ответ, с точностью до десятой.</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="41" />
+        <location filename="../SettingsPanel.cpp" line="41"/>
         <source>Students may go back to questions they have already answered.</source>
         <translation>Ученики могут вернуться к вопросам, на которые уже ответили.</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="42" />
+        <location filename="../SettingsPanel.cpp" line="42"/>
         <source>Students see their score while they take the test.</source>
         <translation>Ученики видят свой результат во время теста.</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="45" />
+        <location filename="../SettingsPanel.cpp" line="45"/>
         <source>Title:</source>
         <translation>Название:</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="46" />
+        <location filename="../SettingsPanel.cpp" line="46"/>
         <source>Questions per test:</source>
         <translation>Вопросов в тесте:</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="48" />
+        <location filename="../SettingsPanel.cpp" line="48"/>
         <source>Minutes:</source>
         <translation>Минут:</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="49" />
+        <location filename="../SettingsPanel.cpp" line="49"/>
         <source>Points per answer:</source>
         <translation>Баллов за ответ:</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="94" />
+        <location filename="../SettingsPanel.cpp" line="94"/>
         <source>The student program will accept this test: %1 questions in the file, %2 per test.</source>
         <translation>Программа ученика примет этот тест: в файле %1 вопросов, в тесте %2.</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="96" />
+        <location filename="../SettingsPanel.cpp" line="96"/>
         <source>The student program will not accept this test: the file needs more questions than a test asks (%1 in the file, %2 per test).</source>
         <translation>Программа ученика не примет этот тест: в файле должно быть больше вопросов, чем в тесте (в файле %1, в тесте %2).</translation>
     </message>
@@ -400,139 +990,144 @@
 <context>
     <name>TeacherWindow</name>
     <message>
-        <location filename="../TeacherWindow.cpp" line="31" />
+        <location filename="../TeacherWindow.cpp" line="32"/>
         <source>Test editor</source>
         <translation>Редактор теста</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="72" />
+        <location filename="../TeacherWindow.cpp" line="33"/>
+        <source>Results journal</source>
+        <translation>Журнал результатов</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="74"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="73" />
+        <location filename="../TeacherWindow.cpp" line="75"/>
         <source>File</source>
         <translation>Файл</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="75" />
+        <location filename="../TeacherWindow.cpp" line="77"/>
         <source>&amp;New</source>
         <translation>&amp;Создать</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="76" />
+        <location filename="../TeacherWindow.cpp" line="78"/>
         <source>&amp;Open…</source>
         <translation>&amp;Открыть…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="77" />
+        <location filename="../TeacherWindow.cpp" line="79"/>
         <source>Open &amp;recent</source>
         <translation>&amp;Недавние файлы</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="79" />
+        <location filename="../TeacherWindow.cpp" line="81"/>
         <source>&amp;Save</source>
         <translation>&amp;Сохранить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="80" />
+        <location filename="../TeacherWindow.cpp" line="82"/>
         <source>Save &amp;as…</source>
         <translation>Сохранить &amp;как…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="81" />
+        <location filename="../TeacherWindow.cpp" line="83"/>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="83" />
+        <location filename="../TeacherWindow.cpp" line="85"/>
         <source>&amp;Quit</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="93" />
+        <location filename="../TeacherWindow.cpp" line="95"/>
         <source>&amp;Edit</source>
         <translation>&amp;Правка</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="94" />
+        <location filename="../TeacherWindow.cpp" line="96"/>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="95" />
+        <location filename="../TeacherWindow.cpp" line="97"/>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="103" />
+        <location filename="../TeacherWindow.cpp" line="105"/>
         <source>&amp;Questions</source>
         <translation>&amp;Вопросы</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="104" />
+        <location filename="../TeacherWindow.cpp" line="106"/>
         <source>&amp;Add question</source>
         <translation>&amp;Добавить вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="105" />
+        <location filename="../TeacherWindow.cpp" line="107"/>
         <source>&amp;Duplicate question</source>
         <translation>&amp;Копировать вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="106" />
+        <location filename="../TeacherWindow.cpp" line="108"/>
         <source>De&amp;lete question</source>
         <translation>&amp;Удалить вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="107" />
+        <location filename="../TeacherWindow.cpp" line="109"/>
         <source>Move &amp;up</source>
         <translation>Переместить &amp;вверх</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="108" />
+        <location filename="../TeacherWindow.cpp" line="110"/>
         <source>Move do&amp;wn</source>
         <translation>Переместить в&amp;низ</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="112" />
+        <location filename="../TeacherWindow.cpp" line="114"/>
         <source>&amp;Test</source>
         <translation>&amp;Тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="113" />
+        <location filename="../TeacherWindow.cpp" line="115"/>
         <source>&amp;Preview question</source>
         <translation>&amp;Просмотр вопроса</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="114" />
+        <location filename="../TeacherWindow.cpp" line="116"/>
         <source>&amp;Try the test</source>
         <translation>&amp;Пройти тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="133" />
+        <location filename="../TeacherWindow.cpp" line="135"/>
         <source>Try the test</source>
         <translation>Пройти тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="133" />
+        <location filename="../TeacherWindow.cpp" line="135"/>
         <source>The test cannot be tried:
 %1</source>
         <translation>Тест нельзя пройти:
 %1</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="146" />
+        <location filename="../TeacherWindow.cpp" line="148"/>
         <source>Untitled</source>
         <translation>Без имени</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="147" />
+        <location filename="../TeacherWindow.cpp" line="149"/>
         <source>%1[*] — Quizzard teacher</source>
         <translation>%1[*] — Quizzard: учитель</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="152" />
+        <location filename="../TeacherWindow.cpp" line="154"/>
         <source>Questions: %1</source>
         <translation>Вопросов: %1</translation>
     </message>
@@ -540,19 +1135,37 @@
 <context>
     <name>TestTrial</name>
     <message>
-        <location filename="../TestTrial.cpp" line="53" />
+        <location filename="../TestTrial.cpp" line="53"/>
         <source>cannot copy %1</source>
         <translation>не удалось скопировать %1</translation>
     </message>
     <message>
-        <location filename="../TestTrial.cpp" line="62" />
+        <location filename="../TestTrial.cpp" line="62"/>
         <source>the test is already running</source>
         <translation>тест уже идёт</translation>
     </message>
     <message>
-        <location filename="../TestTrial.cpp" line="63" />
+        <location filename="../TestTrial.cpp" line="63"/>
         <source>the student program is not installed beside this one</source>
         <translation>программа ученика не установлена рядом с этой программой</translation>
+    </message>
+</context>
+<context>
+    <name>TestsFolderIndexer</name>
+    <message>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="34"/>
+        <source>The tests folder is still being searched; the questions are shown by their row.</source>
+        <translation>Папка тестов ещё просматривается; вопросы показаны номерами строк.</translation>
+    </message>
+    <message>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="37"/>
+        <source>No test titled &quot;%1&quot; was found in %2; the questions are shown by their row.</source>
+        <translation>Тест «%1» не найден в %2; вопросы показаны номерами строк.</translation>
+    </message>
+    <message>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="42"/>
+        <source>The test file %1 could not be read (%2); the questions are shown by their row.</source>
+        <translation>Файл теста %1 не удалось прочитать (%2); вопросы показаны номерами строк.</translation>
     </message>
 </context>
 </TS>

@@ -1,17 +1,27 @@
 // The journal window driven as a teacher would: filters, sorting by a header click, an attempt's
-// detail, and attempts arriving while it watches the folder.
+// detail with and without its test file, the mark scales, reopening, and attempts arriving while
+// it watches the folder.
 #include "AttemptDetailView.h"
 #include "DayCount.h"
 #include "ItemAnalysisView.h"
 #include "JournalWidget.h"
+#include "MarkScaleDialog.h"
+#include "MarkScaleStore.h"
+#include "RichTextView.h"
+#include "TestDocumentFile.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -19,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,9 +55,40 @@ QByteArray recordBytes(const char* last, const char* group, std::vector<int> ans
     return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
 }
 
-class JournalWindow : public ::testing::Test {
+// Settings go to a folder of the test's own, before the window reads them.
+struct SettingsOfItsOwn {
+    QTemporaryDir settingsDir;
+    SettingsOfItsOwn() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path()); }
+};
+
+// Test "Math": row r asks "Question r" with answers "answer k of r"; the first is the right one.
+void writeMathTest(const QString& path) {
+    TestDocument document;
+    document.settings.title = "Math";
+    for (int r = 1; r <= 4; ++r) {
+        AuthoredQuestion question;
+        question.question = QStringLiteral("{\\rtf1 Question %1\\par {\\b in bold}}").arg(r).toLatin1();
+        for (int k = 1; k <= 5; ++k) question.answers[std::size_t(k - 1)] = QStringLiteral("{\\rtf1 answer %1 of %2}").arg(k).arg(r).toLatin1();
+        document.questions.push_back(question);
+    }
+    writeTestDocument(path, document);
+}
+
+// Runs work on the modal window that the call opens, once it is up, then closes it unless the
+// work did.
+template <typename Window>
+void onModal(const std::function<void(Window*)>& work) {
+    QTimer::singleShot(0, [work] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        work(window);
+        if (window->isVisible()) window->reject();
+    });
+}
+
+class JournalWindow : public ::testing::Test, public SettingsOfItsOwn {
 protected:
-    QTemporaryDir dir;
+    QTemporaryDir dir, tests;
     JournalWidget journal;
     void SetUp() override {
         QFile file(dir.filePath("07.12.2026.qzr"));
@@ -60,6 +102,17 @@ protected:
     }
     QString lastNameAt(int row) const {
         return journal.proxy()->index(row, int(JournalColumn::LastName)).data().toString();
+    }
+    int rowOf(const QString& lastName) const {
+        for (int r = 0; r < journal.proxy()->rowCount(); ++r)
+            if (lastNameAt(r) == lastName) return r;
+        return -1;
+    }
+    void useTestsFolder() {
+        QDir().mkpath(tests.filePath("algebra"));
+        writeMathTest(tests.filePath("algebra/math.qzt"));
+        journal.setTestsFolder(tests.path());
+        QTRY_VERIFY(!journal.testsIndexer().indexing());
     }
 };
 
@@ -92,7 +145,7 @@ TEST_F(JournalWindow, HeaderClicksSortByThatColumnBothWays) {
 }
 
 TEST_F(JournalWindow, DetailShowsEachQuestionTheAnswerChosenAndUnanswered) {
-    const int belov = lastNameAt(0) == "Belov" ? 0 : (lastNameAt(1) == "Belov" ? 1 : 2);
+    const int belov = rowOf("Belov");
     QStringList verdicts, answers;
     QTimer::singleShot(0, [&] {
         auto* detail = qobject_cast<AttemptDetailView*>(QApplication::activeModalWidget());
@@ -118,6 +171,165 @@ TEST_F(JournalWindow, ItemAnalysisShowsOneTabPerTest) {
     });
     journal.showItemAnalysis();
     EXPECT_EQ(tabs, 1);
+}
+
+TEST_F(JournalWindow, DetailWithTheTestFoundShowsTheQuestionAndItsAnswersInTheirBoxes) {
+    useTestsFolder();
+    EXPECT_TRUE(journal.testsStatus()->text().contains("1")) << journal.testsStatus()->text().toStdString();
+    struct Shown {
+        QString verdict, question;
+        QStringList markers, answers;
+    };
+    std::vector<Shown> shown;
+    QString firstLine;
+    onModal<AttemptDetailView>([&](AttemptDetailView* detail) {
+        firstLine = detail->questions()->item(1, 5)->text();
+        for (int row : {1, 2}) {  // Belov: question 2 wrong, question 3 unanswered
+            detail->questions()->setCurrentCell(row, 0);
+            Shown s{detail->verdict()->text(), detail->questionText()->toPlainText(), {}, {}};
+            for (int box = 1; box <= 5; ++box) {
+                s.markers << detail->markerOfBox(box)->text().section('\n', 1);
+                s.answers << detail->answerInBox(box)->toPlainText();
+            }
+            shown.push_back(s);
+        }
+    });
+    journal.showDetailOf(rowOf("Belov"));
+    EXPECT_EQ(firstLine, "Question 2");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0].verdict.contains("Wrong")) << shown[0].verdict.toStdString();
+    EXPECT_EQ(shown[0].question, "Question 2\nin bold");
+    // Boxes show answers 2, 1, 3, 4, 5; Belov chose answer 2, in box 1.
+    EXPECT_EQ(shown[0].answers, (QStringList{"answer 2 of 2", "answer 1 of 2", "answer 3 of 2", "answer 4 of 2", "answer 5 of 2"}));
+    EXPECT_EQ(shown[0].markers, (QStringList{"chosen, wrong", "the right answer", "", "", ""}));
+    EXPECT_TRUE(shown[1].verdict.contains("Unanswered"));
+    EXPECT_EQ(shown[1].markers, (QStringList{"", "the right answer", "", "", ""}));
+}
+
+TEST_F(JournalWindow, DetailWithoutAReadableTestFallsBackToRowsWithANote) {
+    useTestsFolder();
+    QFile damaged(tests.filePath("algebra/math.qzt"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(8192, '\x7f'));
+    damaged.close();
+    const struct {
+        QString testsFolder;
+        const char* note;
+    } cases[] = {{tests.path(), "could not be read"}, {dir.path(), "No test titled \"Math\""}};
+    for (const auto& c : cases) {
+        if (c.testsFolder != tests.path()) {
+            journal.setTestsFolder(c.testsFolder);
+            QTRY_VERIFY(!journal.testsIndexer().indexing());
+        }
+        QString notes;
+        int columns = 0;
+        QStringList verdicts;
+        onModal<AttemptDetailView>([&](AttemptDetailView* detail) {
+            for (QLabel* label : detail->findChildren<QLabel*>()) notes += label->text() + "|";
+            columns = detail->questions()->columnCount();
+            for (int r = 0; r < detail->questions()->rowCount(); ++r) verdicts << detail->questions()->item(r, 4)->text();
+            EXPECT_EQ(detail->verdict(), nullptr);
+        });
+        journal.showDetailOf(rowOf("Belov"));
+        EXPECT_TRUE(notes.contains(c.note)) << notes.toStdString();
+        EXPECT_EQ(columns, 5);
+        EXPECT_EQ(verdicts, (QStringList{"Right", "Wrong", "Unanswered", "Right"}));
+    }
+}
+
+TEST_F(JournalWindow, ItemAnalysisShowsTheQuestionTextsOfTheTestFound) {
+    useTestsFolder();
+    QStringList texts;
+    onModal<ItemAnalysisView>([&](ItemAnalysisView* view) {
+        auto* table = view->tabs()->widget(0)->findChild<QTableWidget*>();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Question");
+        for (int r = 0; r < table->rowCount(); ++r) texts << table->item(r, 1)->text();
+    });
+    journal.showItemAnalysis();
+    EXPECT_EQ(texts, (QStringList{"Question 1", "Question 2", "Question 3", "Question 4"}));
+}
+
+TEST_F(JournalWindow, ReopeningFoldersWhileTheTableIsShownAndSizedByContent) {
+    QTemporaryDir other;
+    QFile file(other.filePath("08.12.2026.qzr"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(recordBytes("Lonely-with-a-long-name", "G9", {1}));
+    file.close();
+    for (int round = 0; round < 3; ++round) {
+        journal.table()->selectRow(2);
+        journal.table()->scrollToBottom();
+        journal.openFolder(other.path());
+        QApplication::processEvents();
+        ASSERT_EQ(journal.proxy()->rowCount(), 1);
+        EXPECT_EQ(lastNameAt(0), "Lonely-with-a-long-name");
+        journal.table()->selectRow(0);
+        journal.openFolder(dir.path());
+        QApplication::processEvents();
+        ASSERT_EQ(journal.proxy()->rowCount(), 3);
+    }
+    // A file rewritten shorter is read again from scratch, the table reset before it.
+    QFile shared(dir.filePath("07.12.2026.qzr"));
+    ASSERT_TRUE(shared.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(shared.resize(qint64(RecordSize)));
+    shared.close();
+    journal.table()->selectRow(2);
+    journal.refresh();
+    QApplication::processEvents();
+    ASSERT_EQ(journal.proxy()->rowCount(), 1);
+    EXPECT_EQ(lastNameAt(0), "Orlov");
+}
+
+TEST_F(JournalWindow, MarkScalesAreCheckedThenShownInTheTableAndTheExportsAndRemembered) {
+    QStringList refusals;
+    const auto refuseOnce = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            refusals << box->text();
+            box->accept();
+        });
+    };
+    onModal<MarkScaleDialog>([&](MarkScaleDialog* dialog) {
+        QTableWidget* scales = dialog->scales();
+        const auto pressOk = [&] { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); };
+        const struct {
+            int row, column;
+            const char* text;
+        } faults[] = {{0, 1, "60"}, {0, 3, "-1"}, {0, 2, "many"}};
+        for (const auto& f : faults) {
+            const QString before = scales->item(f.row, f.column)->text();
+            scales->item(f.row, f.column)->setText(f.text);
+            refuseOnce();
+            pressOk();
+            EXPECT_TRUE(dialog->isVisible()) << f.text;
+            scales->item(f.row, f.column)->setText(before);
+        }
+        dialog->titleChoice()->setCurrentText("Math");
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == "Add a scale for this test") QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(scales->rowCount(), 2);
+        scales->item(1, 1)->setText("30");
+        scales->item(1, 2)->setText("20,5");
+        scales->item(1, 3)->setText("10");
+        EXPECT_TRUE(dialog->problem().isEmpty()) << dialog->problem().toStdString();
+        dialog->accept();
+    });
+    journal.editMarkScales();
+    ASSERT_EQ(refusals.size(), 3);
+    EXPECT_TRUE(refusals[0].contains("fall from 5 to 3")) << refusals[0].toStdString();
+    EXPECT_TRUE(refusals[1].contains("between 0 and 100")) << refusals[1].toStdString();
+    EXPECT_TRUE(refusals[2].contains("\"many\" is not a number")) << refusals[2].toStdString();
+
+    const MarkScale math = journal.marks().scaleFor("Math");
+    EXPECT_EQ(math.from, (std::array<double, 3>{30, 20.5, 10}));
+    EXPECT_EQ(journal.proxy()->index(rowOf("Zaitsev"), int(JournalColumn::Mark)).data().toInt(), 4) << "25% on 30/20.5/10";
+    EXPECT_EQ(storedMarkSettings().scaleFor("Math"), math);
+    const QString csv = dir.filePath("marks.csv");
+    ASSERT_TRUE(journal.exportCsv(csv).isEmpty());
+    QFile exported(csv);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(exported.readAll().contains("Zaitsev,Ann,G1,Math,00:03:00,1,4,1,25.0,4"));
 }
 
 #ifdef Q_OS_UNIX

@@ -93,6 +93,59 @@ TEST_F(QzrCommands, StatsTextNamesTheTestAndItsRows) {
     EXPECT_EQ(run.out.count('\n'), 5);
 }
 
+// A folder of tests: "Тест" in a subfolder, a file that is no test, and no file for "Other".
+QString testsFolder(const QTemporaryDir& dir) {
+    const QString folder = dir.filePath("tests");
+    QDir().mkpath(folder + "/9");
+    QFile json(dir.filePath("test.json"));
+    EXPECT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(R"({"title": "Тест", "settings": {"questionCount": 2},
+                   "questions": [{"question": "Столица Франции?\nВторая строка", "answers": ["Париж", "Лион", "Ницца", "Марсель", "Тулуза"]},
+                                 {"question": "Два плюс два?", "answers": ["4", "5", "3", "22", "0"]},
+                                 {"question": "Цвет неба?", "answers": ["синий", "зелёный", "красный", "жёлтый", "белый"]}]})");
+    json.close();
+    const ProgramRun made = runProgram(QStringLiteral(QZT_EXECUTABLE), {"write", json.fileName(), folder + "/9/t.qzt"});
+    EXPECT_EQ(made.exitCode, 0) << made.err.toStdString();
+    QFile broken(folder + "/broken.qzt");
+    EXPECT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray(5000, 'x'));
+    return folder;
+}
+
+TEST_F(QzrCommands, StatsWithTestsGivesEachQuestionItsFirstLineAndNullWhereTheTestIsMissing) {
+    const QString other = write("other.qzr", recordBytes("E", "Other", {1}));
+    const ProgramRun run = qzr({"stats", "--tests", testsFolder(dir), "--json", classFile(), other});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray tests = QJsonDocument::fromJson(run.out)["tests"].toArray();
+    ASSERT_EQ(tests.size(), 2);
+    EXPECT_EQ(tests[0]["title"].toString(), "Other");
+    EXPECT_TRUE(tests[0]["questions"][0]["text"].isNull());
+    const QJsonArray questions = tests[1]["questions"].toArray();
+    ASSERT_EQ(questions.size(), 3);
+    const QStringList texts = {QString::fromUtf8("Столица Франции?"), QString::fromUtf8("Два плюс два?"),
+                               QString::fromUtf8("Цвет неба?")};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(questions[i]["text"].toString(), texts[i]);
+        EXPECT_EQ(questions[i].toObject().keys(), (QStringList{"asked", "chosen", "correct", "discrimination",
+                                                               "facility", "row", "text", "unanswered"}));
+    }
+    EXPECT_TRUE(run.err.contains("no test file titled \"Other\"")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("broken.qzt")) << run.err.toStdString();
+
+    const ProgramRun plain = qzr({"stats", "--tests", testsFolder(dir), classFile()});
+    EXPECT_TRUE(plain.out.contains(QString::fromUtf8("     Два плюс два?\n").toUtf8())) << plain.out.toStdString();
+    const ProgramRun without = qzr({"stats", "--json", classFile()});
+    EXPECT_FALSE(without.out.contains("\"text\"")) << "only --tests adds the texts";
+}
+
+TEST_F(QzrCommands, StatsWithTestsRefusesAMissingFolder) {
+    EXPECT_EQ(qzr({"stats", "--tests"}).exitCode, 2);
+    EXPECT_EQ(qzr({"stats", classFile(), "--tests"}).exitCode, 2);
+    const ProgramRun run = qzr({"stats", "--tests", dir.filePath("none"), classFile()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("is not a folder"));
+}
+
 TEST_F(QzrCommands, XlsxIsReadBackByAnIndependentReader) {
     if (QStandardPaths::findExecutable("node").isEmpty()) GTEST_SKIP() << "node is not installed";
     const QString folder = QStringLiteral(QUIZZARD_SOURCE_DIR) + "/tests/xlsxreader";

@@ -45,6 +45,25 @@ TEST_F(JournalFolder, NamesDamagedStretchesWithFileAndOffsetAndKeepsTheRest) {
                                                path("d.qzr") + ": offset 10416: partial record of 100 bytes at the end, skipped"}));
 }
 
+TEST_F(JournalFolder, RecordsAcrossTheReadBufferKeepTheirOffsetsAndOrder) {
+    // More records than one read takes, so some lie on either side of a buffer's end.
+    std::vector<ResultRecord> records;
+    for (int i = 0; i < 600; ++i)
+        records.push_back(answeredRecord(std::to_string(i).c_str(), "G", "T", Day, {1 + i % 2}));
+    const QByteArray bytes = bytesOf(records);
+    writeFile(path("big.qzr"), bytes + bytes.left(7));
+    Journal journal;
+    journal.open(dir.path());
+    ASSERT_EQ(journal.attempts().size(), 600u);
+    for (std::size_t i : {0u, 255u, 256u, 511u, 512u, 599u}) {
+        EXPECT_EQ(journal.attempts()[i].lastName, QString::number(i));
+        EXPECT_EQ(journal.attempts()[i].offset, qint64(i * RecordSize));
+        EXPECT_EQ(journal.attempts()[i].correct, 1 - int(i % 2));
+    }
+    EXPECT_EQ(journal.warnings(),
+              QStringList{path("big.qzr") + ": offset 2083200: partial record of 7 bytes at the end, skipped"});
+}
+
 TEST_F(JournalFolder, RefreshReadsWhatWasAppendedIncludingATornTailCompleted) {
     const QByteArray first = bytesOf({answeredRecord("A", "G", "T", Day, {1})});
     const QByteArray second = bytesOf({answeredRecord("B", "G", "T", Day, {2})});

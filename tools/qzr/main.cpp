@@ -6,20 +6,28 @@
 #include "ItemAnalysis.h"
 #include "JournalXlsx.h"
 #include "ResultsReport.h"
+#include "TestFolder.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
 const char* const UsageText =
     "usage: qzr list|csv|json FILE...      the records as a table, CSV or JSON\n"
     "       qzr xlsx OUT.xlsx FILE...      the records as a spreadsheet\n"
-    "       qzr stats [--json] FILE...     item analysis per test title\n"
+    "       qzr stats [--tests FOLDER] [--json] FILE...\n"
+    "                                      item analysis per test title; with --tests the\n"
+    "                                      first line of each question, from the test files\n"
+    "                                      of FOLDER found by their titles\n"
     "       qzr report OUT.pdf FILE...     a class report\n"
     "       qzr --help | --version\n"
     "Exit codes: 0 done, 1 a file could not be read or written, 2 a wrong command line.\n";
@@ -36,6 +44,7 @@ int usage() {
 
 struct ReadFiles {
     std::vector<Attempt> attempts;
+    std::vector<ResultRow> rows;
     int exitCode = 0;
     std::vector<const Attempt*> all() const {
         std::vector<const Attempt*> pointers;
@@ -53,12 +62,15 @@ ReadFiles readFiles(const QStringList& paths) {
             read.exitCode = 1;
         }
         for (const QString& problem : contents.problems) writeTo(stderr, problem + QLatin1Char('\n'));
-        for (const StoredRecord& stored : contents.records) read.attempts.push_back(attemptOf(stored, path));
+        for (const StoredRecord& stored : contents.records) {
+            read.attempts.push_back(attemptOf(stored, path));
+            read.rows.push_back(rowOf(stored.record));
+        }
     }
     return read;
 }
 
-QString statsText(const std::vector<TestStats>& tests) {
+QString statsText(const std::vector<TestStats>& tests, bool withTexts) {
     QString text;
     for (const TestStats& t : tests) {
         text += QStringLiteral("%1: %2 attempts\n").arg(t.title).arg(t.attempts);
@@ -76,6 +88,7 @@ QString statsText(const std::vector<TestStats>& tests) {
                         .arg(q.facility, 8, 'f', 3)
                         .arg(q.discrimination ? QString::number(*q.discrimination, 'f', 3) : QStringLiteral("-"), 14)
                         .arg(flags);
+            if (withTexts && !q.text.isEmpty()) text += QStringLiteral("     %1\n").arg(q.text);
         }
     }
     return text;
@@ -85,18 +98,37 @@ int textCommand(const QString& command, const QStringList& files) {
     const std::map<QString, std::function<QString(const std::vector<ResultRow>&)>> reports = {
         {QStringLiteral("list"), listReport}, {QStringLiteral("csv"), csvReport}, {QStringLiteral("json"), jsonReport}};
     const ReadFiles read = readFiles(files);
-    std::vector<ResultRow> rows;
-    for (const Attempt& a : read.attempts) rows.push_back(rowOf(a.record));
-    writeTo(stdout, reports.at(command)(rows));
+    writeTo(stdout, reports.at(command)(read.rows));
     return read.exitCode;
+}
+
+// "--tests FOLDER" taken out of the arguments; nullopt when it is there without a folder.
+std::optional<QString> takeTestsFolder(QStringList& arguments) {
+    const qsizetype at = arguments.indexOf(QStringLiteral("--tests"));
+    if (at < 0) return QString();
+    if (at + 1 >= arguments.size()) return std::nullopt;
+    const QString folder = arguments[at + 1];
+    arguments.remove(at, 2);
+    return folder;
 }
 
 int statsCommand(QStringList arguments) {
     const bool json = arguments.removeAll(QStringLiteral("--json")) > 0;
-    if (arguments.isEmpty()) return usage();
+    const std::optional<QString> testsFolder = takeTestsFolder(arguments);
+    if (!testsFolder || arguments.isEmpty()) return usage();
+    const bool withTexts = !testsFolder->isEmpty();
+    if (withTexts && !QFileInfo(*testsFolder).isDir()) {
+        writeTo(stderr, QStringLiteral("qzr: %1 is not a folder\n").arg(*testsFolder));
+        return 1;
+    }
     const ReadFiles read = readFiles(arguments);
-    const std::vector<TestStats> tests = analyseItems(read.all());
-    writeTo(stdout, json ? itemAnalysisJson(tests) : statsText(tests));
+    std::vector<TestStats> tests = analyseItems(read.all());
+    if (withTexts) {
+        const TestFolderIndex index = indexTestFolder(*testsFolder);
+        for (const QString& problem : index.unreadable + attachQuestionTexts(tests, index))
+            writeTo(stderr, QStringLiteral("qzr: %1\n").arg(problem));
+    }
+    writeTo(stdout, json ? itemAnalysisJson(tests, withTexts) : statsText(tests, withTexts));
     return read.exitCode;
 }
 
@@ -114,8 +146,9 @@ int fileCommand(const QString& command, const QString& out, const QStringList& f
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool paints = argc > 1 && QByteArray(argv[1]) == "report";
-    // Only the report paints; it needs fonts but no screen.
+    const bool paints = argc > 1 && (QByteArray(argv[1]) == "report" ||
+                                     (QByteArray(argv[1]) == "stats" && std::find(argv, argv + argc, std::string_view("--tests")) != argv + argc));
+    // The report paints and stats may lay out question texts; they need fonts but no screen.
     if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app(paints ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
     const QStringList arguments = QCoreApplication::arguments().mid(1);
