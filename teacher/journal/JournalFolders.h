@@ -1,6 +1,6 @@
 #pragma once
-// Where the journal looks: the results and tests folders of "param.ini" beside the program by
-// default, the results folders the teacher opened recently and the tests folder last chosen.
+// Where the journal looks: the results and tests folders of "param.ini" (beside the program, or
+// the installed one) by default, the results folders the teacher opened recently and the tests folder last chosen.
 #include <QString>
 #include <QStringList>
 

@@ -1,6 +1,7 @@
 // The folders the journal starts from, read from "param.ini" as the student program reads it.
 #include "JournalFolders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,8 +29,23 @@ TEST(JournalFolders, ReadsTheFoldersOfParamsLikeTheStudentProgram) {
         EXPECT_EQ(defaultResultsFolder(exe.path()), expected(c.results)) << c.ini.constData();
         EXPECT_EQ(defaultTestsFolder(exe.path()), expected(c.tests)) << c.ini.constData();
     }
-    QTemporaryDir none;
-    EXPECT_EQ(defaultTestsFolder(none.path()), none.path()) << "no param.ini";
+}
+
+TEST(JournalFolders, WithoutParamsBesideTheProgramReadsTheInstalledOne) {
+#ifdef _WIN32
+    GTEST_SKIP() << "only Linux has an installed param.ini";
+#endif
+    QTemporaryDir root, exe;
+    qputenv("QUIZZARD_TEST_ROOT", root.path().toLocal8Bit());
+    EXPECT_EQ(defaultResultsFolder(exe.path()), exe.path()) << "no param.ini anywhere";
+    ASSERT_TRUE(QDir(root.path()).mkpath("etc/quizzard"));
+    QFile installed(root.filePath("etc/quizzard/param.ini"));
+    ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+    installed.write("[params]\nResultsFilePath=/var/lib/quizzard/results/\n");
+    installed.close();
+    EXPECT_EQ(defaultResultsFolder(exe.path()), "/var/lib/quizzard/results/");
+    EXPECT_EQ(defaultTestsFolder(exe.path()), exe.path());
+    qunsetenv("QUIZZARD_TEST_ROOT");
 }
 
 }  // namespace
