@@ -23,24 +23,31 @@ EditedQuestion::~EditedQuestion() = default;
 
 EditedTest::EditedTest(QObject* parent) : QObject(parent) {}
 
-void EditedTest::load(const TestDocument& document) {
+void EditedTest::markUnsaved() {
+    undoStack_.resetClean();
+}
+
+void EditedTest::load(const TestDocument& document, const std::vector<QString>& importWarnings) {
     emit aboutToReset();
     undoStack_.clear();
     settings_ = document.settings;
-    unsetSettings_ = document.unsetSettings;
+    restOfFile_.unsetSettings = document.unsetSettings;
+    restOfFile_.keptSettingColumns = document.keptSettingColumns;
+    restOfFile_.keptSettingValues = document.keptSettingValues;
+    restOfFile_.keptQuestionColumns = document.keptQuestionColumns;
     questions_.clear();
     for (const AuthoredQuestion& question : document.questions) {
         auto edited = std::make_shared<EditedQuestion>();
         edited->stored = question;
+        if (questions_.size() < importWarnings.size()) edited->importWarning = importWarnings[questions_.size()];
         questions_.push_back(std::move(edited));
     }
     emit reset();
 }
 
 TestDocument EditedTest::toTestDocument() const {
-    TestDocument document;
+    TestDocument document = restOfFile_;
     document.settings = settings_;
-    document.unsetSettings = unsetSettings_;
     document.questions.reserve(questions_.size());
     for (int i = 0; i < questionCount(); ++i) document.questions.push_back(questionAsStored(i));
     return document;
@@ -62,7 +69,7 @@ void EditedTest::editSettings(const TestSettings& settings) {
 
 void EditedTest::applySettings(const TestSettings& settings) {
     // A setting the teacher has seen and kept is written from now on.
-    unsetSettings_.clear();
+    restOfFile_.unsetSettings.clear();
     settings_ = settings;
     emit settingsChanged();
 }
@@ -122,7 +129,35 @@ EditedQuestionPtr EditedTest::takeQuestion(int index) {
     return question;
 }
 
-void EditedTest::swapQuestions(int from, int to) {
-    std::swap(questions_.at(static_cast<std::size_t>(from)), questions_.at(static_cast<std::size_t>(to)));
+void EditedTest::relocateQuestion(int from, int to) {
+    EditedQuestionPtr question = questions_.at(static_cast<std::size_t>(from));
+    questions_.erase(questions_.begin() + from);
+    questions_.insert(questions_.begin() + to, std::move(question));
     emit questionsChanged();
+}
+
+void EditedTest::appendQuestions(const std::vector<AuthoredQuestion>& questions, const std::vector<QString>& warnings) {
+    std::vector<EditedQuestionPtr> edited;
+    edited.reserve(questions.size());
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        auto question = std::make_shared<EditedQuestion>();
+        question->stored = questions[i];
+        if (i < warnings.size()) question->importWarning = warnings[i];
+        edited.push_back(std::move(question));
+    }
+    undoStack_.push(new AppendQuestionsCommand(*this, std::move(edited)));
+}
+
+void EditedTest::appendQuestions(const std::vector<EditedQuestionPtr>& questions) {
+    questions_.insert(questions_.end(), questions.begin(), questions.end());
+    emit questionsChanged();
+}
+
+void EditedTest::removeLastQuestions(int count) {
+    questions_.erase(questions_.end() - count, questions_.end());
+    emit questionsChanged();
+}
+
+const QString& EditedTest::importWarning(int index) const {
+    return questions_.at(static_cast<std::size_t>(index))->importWarning;
 }

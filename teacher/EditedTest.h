@@ -16,6 +16,7 @@ constexpr int DocumentsPerQuestion = 6;  // the question, then answers 1..5 (1 i
 
 struct EditedQuestion {
     AuthoredQuestion stored;
+    QString importWarning;  // what an import changed to make the question fit; shown in the list
     std::array<std::unique_ptr<QTextDocument>, DocumentsPerQuestion> documents;  // made on first use
     ~EditedQuestion();
 };
@@ -26,7 +27,9 @@ class EditedTest : public QObject {
 public:
     explicit EditedTest(QObject* parent = nullptr);
 
-    void load(const TestDocument& document);  // clears the undo history
+    // Clears the undo history; warnings of an import by question index, if it came from one.
+    void load(const TestDocument& document, const std::vector<QString>& importWarnings = {});
+    void markUnsaved();                       // e.g. restored or imported work not yet in its file
     TestDocument toTestDocument() const;      // documents not changed keep their stored bytes
     AuthoredQuestion questionAsStored(int index) const;
     QUndoStack& undoStack() { return undoStack_; }
@@ -45,11 +48,17 @@ public:
     void duplicateQuestion(int index);
     void deleteQuestion(int index);
     void moveQuestion(int from, int to);
+    // Imported questions, with the warnings of the import by index into them.
+    void appendQuestions(const std::vector<AuthoredQuestion>& questions, const std::vector<QString>& warnings);
+
+    const QString& importWarning(int index) const;
 
     // The raw changes the undo commands make.
     void insertQuestion(int at, EditedQuestionPtr question);
     EditedQuestionPtr takeQuestion(int index);
-    void swapQuestions(int from, int to);
+    void relocateQuestion(int from, int to);
+    void appendQuestions(const std::vector<EditedQuestionPtr>& questions);
+    void removeLastQuestions(int count);
 
 signals:
     void aboutToReset();
@@ -62,7 +71,9 @@ private:
     int indexOf(const QTextDocument* document) const;
 
     TestSettings settings_;
-    std::vector<std::string> unsetSettings_;
+    // What the file holds that the editor has no field for, written back as it came: settings
+    // left NULL and columns of its own. Its settings and questions stay empty.
+    TestDocument restOfFile_;
     std::vector<EditedQuestionPtr> questions_;
     QUndoStack undoStack_;
 };

@@ -1,6 +1,7 @@
 #include "QuestionList.h"
 
 #include "EditedTest.h"
+#include "QuestionListView.h"
 #include "QuestionProblems.h"
 
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ QString firstLine(const QTextDocument& document) {
 }  // namespace
 
 QuestionList::QuestionList(EditedTest& test, QWidget* parent)
-    : QWidget(parent), test_(test), list_(new QListWidget), search_(new QLineEdit) {
+    : QWidget(parent), test_(test), list_(new QuestionListView), search_(new QLineEdit) {
     setObjectName("questionList");
     list_->setObjectName("questions");
     search_->setObjectName("search");
@@ -59,6 +60,7 @@ QuestionList::QuestionList(EditedTest& test, QWidget* parent)
     layout->addWidget(list_);
     layout->addLayout(buttons);
 
+    list_->moveQuestion = [this](int from, int to) { moveQuestion(from, to); };
     connect(list_, &QListWidget::currentRowChanged, this, &QuestionList::currentQuestionChanged);
     connect(search_, &QLineEdit::textChanged, this, &QuestionList::applySearch);
     connect(&test_, &EditedTest::reset, this, &QuestionList::rebuild);
@@ -88,10 +90,15 @@ void QuestionList::refreshEntry(int index) {
     QListWidgetItem* item = list_->item(index);
     if (!item) return;
     const QStringList problems = questionProblems(test_, index);
+    const QString& imported = test_.importWarning(index);
     item->setText(QString("%1. %2").arg(index + 1).arg(firstLine(*test_.document(index, 0))));
-    item->setIcon(problems.isEmpty() ? QIcon() : style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    item->setToolTip(problems.join('\n'));
+    const QStyle::StandardPixmap icon = !problems.isEmpty() ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation;
+    item->setIcon(problems.isEmpty() && imported.isEmpty() ? QIcon() : style()->standardIcon(icon));
+    QStringList tip = problems;
+    if (!imported.isEmpty()) tip << tr("Imported with a warning: %1").arg(imported);
+    item->setToolTip(tip.join('\n'));
     item->setData(Qt::UserRole, problems);
+    item->setData(ImportWarningRole, imported);
 }
 
 void QuestionList::applySearch() {
@@ -124,14 +131,15 @@ void QuestionList::deleteQuestion() {
 
 void QuestionList::moveUp() {
     const int index = currentQuestion();
-    if (index <= 0) return;
-    test_.moveQuestion(index, index - 1);
-    selectQuestion(index - 1);
+    if (index > 0) moveQuestion(index, index - 1);
+}
+
+void QuestionList::moveQuestion(int from, int to) {
+    test_.moveQuestion(from, to);
+    selectQuestion(to);
 }
 
 void QuestionList::moveDown() {
     const int index = currentQuestion();
-    if (index < 0 || index + 1 >= test_.questionCount()) return;
-    test_.moveQuestion(index, index + 1);
-    selectQuestion(index + 1);
+    if (index >= 0 && index + 1 < test_.questionCount()) moveQuestion(index, index + 1);
 }

@@ -1,5 +1,6 @@
 #include "TeacherWindow.h"
 
+#include "BankActions.h"
 #include "EditedTest.h"
 #include "FileActions.h"
 #include "FormatToolBar.h"
@@ -26,6 +27,7 @@
 
 TeacherWindow::TeacherWindow(QWidget* parent)
     : QMainWindow(parent), test_(new EditedTest(this)), files_(new FileActions(*test_, *this)),
+      banks_(new BankActions(*test_, *files_, *this)),
       tabs_(new QTabWidget), format_(new FormatToolBar(this)), trial_(new TestTrial(this)) {
     setObjectName("teacherWindow");
     tabs_->setObjectName("tabs");
@@ -39,6 +41,7 @@ TeacherWindow::TeacherWindow(QWidget* parent)
     addToolBar(format_);
     format_->setTarget(editor_->activeEditor());
     connect(editor_, &QuestionEditor::activeEditorChanged, format_, &FormatToolBar::setTarget);
+    files_->openBank = [this](const QString& path) { return banks_->openBank(path); };
     connect(files_, &FileActions::pathChanged, this, &TeacherWindow::showTitle);
     connect(&test_->undoStack(), &QUndoStack::cleanChanged, this, &TeacherWindow::showTitle);
     connect(test_, &EditedTest::questionsChanged, this, &TeacherWindow::showStatus);
@@ -81,6 +84,11 @@ void TeacherWindow::makeFileMenu() {
     QAction* saveAction = menu->addAction(tr("&Save"), QKeySequence::Save, files_, [this] { files_->save(); });
     menu->addAction(tr("Save &as…"), QKeySequence::SaveAs, files_, [this] { files_->saveAs(); });
     menu->addAction(tr("&Close"), QKeySequence::Close, files_, [this] { files_->closeTest(); });
+    menu->addSeparator();
+    menu->addAction(tr("&Import…"), QKeySequence("Ctrl+I"), banks_, [this] { banks_->importBank(); })
+        ->setObjectName("import");
+    menu->addAction(tr("&Export…"), QKeySequence("Ctrl+E"), banks_, [this] { banks_->exportBank(); })
+        ->setObjectName("export");
     menu->addSeparator();
     menu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
     newAction->setObjectName("new");

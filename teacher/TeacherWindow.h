@@ -3,6 +3,7 @@
 // first tab. The panels do the work.
 #include <QMainWindow>
 
+class BankActions;
 class EditedTest;
 class FileActions;
 class FormatToolBar;
@@ -21,6 +22,7 @@ public:
 
     EditedTest& test() { return *test_; }
     FileActions& files() { return *files_; }
+    BankActions& banks() { return *banks_; }
     QTabWidget* tabs() const { return tabs_; }
     SettingsPanel* settingsPanel() const { return settings_; }
     QuestionList* questionList() const { return list_; }
@@ -46,6 +48,7 @@ private:
 
     EditedTest* test_;
     FileActions* files_;
+    BankActions* banks_;
     QTabWidget* tabs_;
     SettingsPanel* settings_ = nullptr;
     QuestionList* list_ = nullptr;
