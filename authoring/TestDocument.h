@@ -1,6 +1,7 @@
 #pragma once
 // One test as the teacher edits it: its settings and its questions. Documents are RTF bytes as
-// the test file holds them once inflated; an empty document stands for an empty slot.
+// the test file holds them once inflated, or, in a document read packed, the zlib streams the
+// file holds; an empty document stands for an empty slot.
 #include "JetWriter.h"
 
 #include <QByteArray>
@@ -37,6 +38,9 @@ struct KeptColumn {
 struct TestDocument {
     TestSettings settings;
     std::vector<AuthoredQuestion> questions;
+    // The editor keeps a large test in the file's packed form: six times smaller, and saved
+    // again without packing what did not change.
+    bool documentsPacked = false;
     // TestInfo columns the file leaves NULL (the reader takes them as 0 or false); they stay
     // NULL when written, so a file made by hand keeps meaning the same to the student program.
     std::vector<std::string> unsetSettings;

@@ -13,7 +13,11 @@ namespace {
 
 constexpr std::array<const char*, 5> AnswerColumns = {"A1", "A2", "A3", "A4", "A5"};
 
-QByteArray documentIn(TestTable& table, const char* column) { return UnpackBlob(table.blobValue(column)); }
+QByteArray documentIn(TestTable& table, const char* column, DocumentForm form) {
+    QByteArray stored = table.blobValue(column);
+    QByteArray inflated = UnpackBlob(stored);
+    return form == DocumentForm::Packed ? stored : inflated;
+}
 
 constexpr std::array<const char*, 6> QuestionColumns = {"Q", "A1", "A2", "A3", "A4", "A5"};
 const std::array<const char*, 6> SettingColumns = {"TestTitle", "QuestionCountForAnswer", "TimeForAnswer",
@@ -152,14 +156,15 @@ void insertKeptValues(std::vector<jet::Value>& row, const std::vector<KeptColumn
                    i < values.size() ? values[i] : jet::Value{});
 }
 
-std::vector<AuthoredQuestion> readQuestions(TestTable& table) {
+std::vector<AuthoredQuestion> readQuestions(TestTable& table, DocumentForm form) {
     table.open("Test");
     std::vector<AuthoredQuestion> questions(static_cast<std::size_t>(table.rowCount()));
     for (std::int32_t row = 1; row <= table.rowCount(); ++row) {
         table.moveTo(row);
         AuthoredQuestion& question = questions[static_cast<std::size_t>(row - 1)];
-        question.question = documentIn(table, "Q");
-        for (std::size_t k = 0; k < AnswerColumns.size(); ++k) question.answers[k] = documentIn(table, AnswerColumns[k]);
+        question.question = documentIn(table, "Q", form);
+        for (std::size_t k = 0; k < AnswerColumns.size(); ++k)
+            question.answers[k] = documentIn(table, AnswerColumns[k], form);
     }
     return questions;
 }
@@ -194,8 +199,9 @@ jet::Table settingsTable(const TestDocument& document) {
 }
 
 // An empty slot is written NULL, as the file it came from had it.
-jet::Value packedCell(const QByteArray& document) {
+jet::Value packedCell(const QByteArray& document, bool packed) {
     if (document.isEmpty()) return std::monostate{};
+    if (packed) return std::vector<std::uint8_t>(document.begin(), document.end());
     return packDocument(document.toStdString());
 }
 
@@ -204,8 +210,8 @@ jet::Table questionTable(const TestDocument& document) {
     for (const char* column : AnswerColumns) table.columns.push_back({column, jet::ColumnType::Ole});
     table.rows.reserve(document.questions.size());
     for (const AuthoredQuestion& question : document.questions) {
-        std::vector<jet::Value> row{packedCell(question.question)};
-        for (const QByteArray& answer : question.answers) row.push_back(packedCell(answer));
+        std::vector<jet::Value> row{packedCell(question.question, document.documentsPacked)};
+        for (const QByteArray& answer : question.answers) row.push_back(packedCell(answer, document.documentsPacked));
         insertKeptValues(row, document.keptQuestionColumns, question.kept);
         table.rows.push_back(std::move(row));
     }
@@ -215,12 +221,13 @@ jet::Table questionTable(const TestDocument& document) {
 
 }  // namespace
 
-TestDocument readTestDocument(const QString& path) {
+TestDocument readTestDocument(const QString& path, DocumentForm form) {
     TestTable table;
     table.setConnection(path);
     TestDocument document;
     document.settings = readSettings(table);
-    document.questions = readQuestions(table);
+    document.questions = readQuestions(table, form);
+    document.documentsPacked = form == DocumentForm::Packed;
     table.close();
     readKeptColumns(path, document);
     return document;

@@ -59,7 +59,7 @@ bool FileActions::open() {
 bool FileActions::openFile(const QString& path) {
     if (openBank && BankActions::isBankFile(path)) return openBank(path);
     try {
-        test_.load(readTestDocument(path));
+        test_.load(readTestDocument(path, DocumentForm::Packed));
     } catch (const std::exception& error) {
         QMessageBox::critical(&window_, tr("Open test"),
                               tr("Cannot open %1:\n%2").arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())));
@@ -87,7 +87,7 @@ bool FileActions::saveAs() {
 
 bool FileActions::saveTo(const QString& path) {
     try {
-        writeTestDocument(path, test_.toTestDocument());
+        writeTestDocument(path, test_.toPackedDocument());
     } catch (const std::exception& error) {
         QMessageBox::critical(&window_, tr("Save test"),
                               tr("The test was not saved to %1; the file there is unchanged.\n%2")
@@ -144,7 +144,7 @@ void FileActions::writeRecoveryCopy() {
     if (!test_.isModified()) return;
     QDir().mkpath(QFileInfo(recoveryPath()).path());
     try {
-        writeTestDocument(recoveryPath(), test_.toTestDocument());
+        writeTestDocument(recoveryPath(), test_.toPackedDocument());
     } catch (const std::exception&) {
         // The copy is a courtesy: the teacher still has the open document and Save.
     }
@@ -155,7 +155,7 @@ void FileActions::offerRecovery() {
     if (askRestore()) {
         try {
             // Restored work is in no file yet: closing asks about it like any unsaved change.
-            loadUnsaved(readTestDocument(recoveryPath()));
+            loadUnsaved(readTestDocument(recoveryPath(), DocumentForm::Packed));
             return;
         } catch (const std::exception&) {
             QMessageBox::warning(&window_, tr("Restore unsaved test"), tr("The unsaved copy cannot be read."));

@@ -1,14 +1,11 @@
 #include "QuestionList.h"
 
 #include "EditedTest.h"
+#include "QuestionListModel.h"
 #include "QuestionListView.h"
-#include "QuestionProblems.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QStyle>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,17 +19,14 @@ QToolButton* button(const QString& text, const QString& name, QWidget* parent) {
     return b;
 }
 
-QString firstLine(const QTextDocument& document) {
-    const QString text = document.toPlainText().trimmed();
-    return text.section(QChar('\n'), 0, 0).left(80);
-}
-
 }  // namespace
 
 QuestionList::QuestionList(EditedTest& test, QWidget* parent)
-    : QWidget(parent), test_(test), list_(new QuestionListView), search_(new QLineEdit) {
+    : QWidget(parent), test_(test), model_(new QuestionListModel(test, this)), list_(new QuestionListView),
+      search_(new QLineEdit) {
     setObjectName("questionList");
     list_->setObjectName("questions");
+    list_->setModel(model_);
     search_->setObjectName("search");
     search_->setPlaceholderText(tr("Search questions"));
     search_->setClearButtonEnabled(true);
@@ -61,53 +55,36 @@ QuestionList::QuestionList(EditedTest& test, QWidget* parent)
     layout->addLayout(buttons);
 
     list_->moveQuestion = [this](int from, int to) { moveQuestion(from, to); };
-    connect(list_, &QListWidget::currentRowChanged, this, &QuestionList::currentQuestionChanged);
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { emit currentQuestionChanged(current.row()); });
     connect(search_, &QLineEdit::textChanged, this, &QuestionList::applySearch);
-    connect(&test_, &EditedTest::reset, this, &QuestionList::rebuild);
-    connect(&test_, &EditedTest::questionsChanged, this, &QuestionList::rebuild);
-    connect(&test_, &EditedTest::questionTextChanged, this, &QuestionList::refreshEntry);
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { lastCurrent_ = currentQuestion(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, &QuestionList::restoreCurrent);
 }
 
-int QuestionList::currentQuestion() const { return list_->currentRow(); }
+int QuestionList::currentQuestion() const { return list_->currentIndex().row(); }
 
-void QuestionList::selectQuestion(int index) { list_->setCurrentRow(index); }
+void QuestionList::selectQuestion(int index) { list_->setCurrentIndex(model_->index(index)); }
 
-void QuestionList::rebuild() {
-    const int current = list_->currentRow();
-    QSignalBlocker blocker(list_);
-    list_->clear();
-    for (int i = 0; i < test_.questionCount(); ++i) {
-        list_->addItem(QString());
-        refreshEntry(i);
+// After the list changed the same place stays current, or the last question when it is gone.
+void QuestionList::restoreCurrent() {
+    const int row = std::min(std::max(lastCurrent_, 0), test_.questionCount() - 1);
+    {
+        const QSignalBlocker blocker(list_->selectionModel());
+        selectQuestion(row);
     }
-    blocker.unblock();
-    list_->setCurrentRow(std::min(std::max(current, 0), test_.questionCount() - 1));
-    emit currentQuestionChanged(list_->currentRow());
+    emit currentQuestionChanged(currentQuestion());
     applySearch();
 }
 
-void QuestionList::refreshEntry(int index) {
-    QListWidgetItem* item = list_->item(index);
-    if (!item) return;
-    const QStringList problems = questionProblems(test_, index);
-    const QString& imported = test_.importWarning(index);
-    item->setText(QString("%1. %2").arg(index + 1).arg(firstLine(*test_.document(index, 0))));
-    const QStyle::StandardPixmap icon = !problems.isEmpty() ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation;
-    item->setIcon(problems.isEmpty() && imported.isEmpty() ? QIcon() : style()->standardIcon(icon));
-    QStringList tip = problems;
-    if (!imported.isEmpty()) tip << tr("Imported with a warning: %1").arg(imported);
-    item->setToolTip(tip.join('\n'));
-    item->setData(Qt::UserRole, problems);
-    item->setData(ImportWarningRole, imported);
-}
-
+// Only a search reads every document; the documents not open in the editor are let go again.
 void QuestionList::applySearch() {
     const QString needle = search_->text().trimmed();
-    for (int i = 0; i < list_->count(); ++i) {
+    for (int i = 0; i < test_.questionCount(); ++i) {
         bool found = needle.isEmpty();
         for (int slot = 0; slot < DocumentsPerQuestion && !found; ++slot)
-            found = test_.document(i, slot)->toPlainText().contains(needle, Qt::CaseInsensitive);
-        list_->item(i)->setHidden(!found);
+            found = test_.plainText(i, slot).contains(needle, Qt::CaseInsensitive);
+        list_->setRowHidden(i, !found);
     }
 }
 
@@ -129,14 +106,14 @@ void QuestionList::deleteQuestion() {
     if (index >= 0) test_.deleteQuestion(index);
 }
 
-void QuestionList::moveUp() {
-    const int index = currentQuestion();
-    if (index > 0) moveQuestion(index, index - 1);
-}
-
 void QuestionList::moveQuestion(int from, int to) {
     test_.moveQuestion(from, to);
     selectQuestion(to);
+}
+
+void QuestionList::moveUp() {
+    const int index = currentQuestion();
+    if (index > 0) moveQuestion(index, index - 1);
 }
 
 void QuestionList::moveDown() {

@@ -5,11 +5,8 @@
 
 class EditedTest;
 class QLineEdit;
-class QListWidget;
+class QuestionListModel;
 class QuestionListView;
-
-// The item data of an entry: Qt::UserRole holds its problems, ImportWarningRole what an import changed.
-constexpr int ImportWarningRole = Qt::UserRole + 1;
 
 class QuestionList : public QWidget {
     Q_OBJECT
@@ -30,11 +27,12 @@ signals:
     void currentQuestionChanged(int index);
 
 private:
-    void rebuild();
-    void refreshEntry(int index);
+    void restoreCurrent();
     void applySearch();
 
     EditedTest& test_;
+    QuestionListModel* model_;
     QuestionListView* list_;
     QLineEdit* search_;
+    int lastCurrent_ = 0;
 };

@@ -2,7 +2,9 @@
 
 #include <QDropEvent>
 
-QuestionListView::QuestionListView(QWidget* parent) : QListWidget(parent) {
+QuestionListView::QuestionListView(QWidget* parent) : QListView(parent) {
+    // Rows of one height: the view then asks only for the rows it shows.
+    setUniformItemSizes(true);
     setDragEnabled(true);
     setAcceptDrops(true);
     setDropIndicatorShown(true);
@@ -13,13 +15,13 @@ QuestionListView::QuestionListView(QWidget* parent) : QListWidget(parent) {
 
 int QuestionListView::dropTarget(int from, const QPoint& point) const {
     const QModelIndex index = indexAt(point);
-    int before = count();  // below the last item: to the end
+    int before = model()->rowCount();  // below the last item: to the end
     if (index.isValid()) before = point.y() < visualRect(index).center().y() ? index.row() : index.row() + 1;
     return before > from ? before - 1 : before;
 }
 
 void QuestionListView::dropEvent(QDropEvent* event) {
-    const int from = currentRow();
+    const int from = currentIndex().row();
     if (from < 0) return event->ignore();
     const int to = dropTarget(from, event->position().toPoint());
     // Taken, but not reported as a move: the dragging side would then remove the item it thinks it

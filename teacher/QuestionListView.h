@@ -1,11 +1,11 @@
 #pragma once
 // The list widget of the question list: a question dragged to another place is handed to the
 // edited test as one move, instead of the widget moving its own item.
-#include <QListWidget>
+#include <QListView>
 
 #include <functional>
 
-class QuestionListView : public QListWidget {
+class QuestionListView : public QListView {
 public:
     explicit QuestionListView(QWidget* parent = nullptr);
     std::function<void(int from, int to)> moveQuestion;  // to: the index it ends at

@@ -139,7 +139,7 @@ void TeacherWindow::previewQuestion() {
 }
 
 void TeacherWindow::tryTest() {
-    const QString fault = trial_->start(test_->toTestDocument());
+    const QString fault = trial_->start(test_->toPackedDocument());
     if (!fault.isEmpty()) QMessageBox::warning(this, tr("Try the test"), tr("The test cannot be tried:\n%1").arg(fault));
 }
 

@@ -79,7 +79,7 @@ Figures runChild(const QString& mode, const QString& path) {
     child.start(QCoreApplication::applicationFilePath(), {mode, path});
     Figures figures;
     if (!child.waitForFinished(120000)) return figures;
-    std::sscanf(child.readAllStandardOutput().constData(), "%lld %lld %ld", &figures.openMs, &figures.saveMs, &figures.peakKb);
+    std::sscanf(child.readAllStandardOutput().constData(), "%lld %lld %lld", &figures.openMs, &figures.saveMs, &figures.peakKb);
     return figures;
 }
 
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     writeTestDocument(path, largeTest(QuestionCount));
     const double fileMb = QFileInfo(path).size() / (1024.0 * 1024.0);
     std::printf("%d questions with 2 KB texts: file %.2f MB\n", QuestionCount, fileMb);
-    for (const auto& [mode, name] : {std::pair{"--reader", "file read alone (reference)"}, std::pair{"--editor", "editor window"}}) {
+    for (const auto& [mode, name] : {std::pair{"--reader", "file read inflated (reference)"}, std::pair{"--editor", "editor window"}}) {
         const Figures f = runChild(mode, path);
         std::printf("%-28s open %5lld ms (goal < 1000), save %5lld ms (goal < 3000), peak memory +%.2f MB = %.2fx the file (goal < 3x)\n",
                     name, f.openMs, f.saveMs, f.peakKb / 1024.0, f.peakKb / 1024.0 / fileMb);

@@ -6,6 +6,7 @@
 #include "FormatToolBar.h"
 #include "QuestionEditor.h"
 #include "QuestionList.h"
+#include "QuestionListModel.h"
 #include "QuestionListView.h"
 #include "QuestionPreview.h"
 #include "QtPrinting.h"
@@ -22,7 +23,6 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QLabel>
-#include <QListWidget>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -102,6 +102,15 @@ protected:
         banks.showError = [this](const QString&, const QString& message) { shownError_ = message; };
     }
     QString shownHeadline_, shownSummary_, shownError_;
+    // What the question list shows in a row.
+    QVariant entry(int row, int role = Qt::DisplayRole) {
+        QuestionListView* list = window_.questionList()->list();
+        return list->model()->index(row, 0).data(role);
+    }
+    QRect rowRect(int row) {
+        QuestionListView* list = window_.questionList()->list();
+        return list->visualRect(list->model()->index(row, 0));
+    }
     QTemporaryDir dir_;
     TeacherWindow window_;
 };
@@ -141,7 +150,7 @@ TEST_F(TeacherWindowTest, NewTestWithQuestionsFormatAndPictureSavesAndReopens) {
     EXPECT_TRUE(hasPicture(*window_.test().document(0, 0)));
     EXPECT_EQ(window_.test().document(2, 1)->toPlainText(), "Вопрос 3 ответ 1");
     EXPECT_EQ(window_.test().settings().questionsPerTest, 2);
-    EXPECT_EQ(window_.questionList()->list()->item(1)->text(), "2. Вопрос 2");
+    EXPECT_EQ(entry(1).toString(), "2. Вопрос 2");
 }
 
 TEST_F(TeacherWindowTest, UndoGoesBackThroughTextListAndSettings) {
@@ -190,7 +199,7 @@ TEST_F(TeacherWindowTest, SettingsSayWhetherTheStudentProgramAcceptsTheTest) {
 
 TEST_F(TeacherWindowTest, ListMarksQuestionsTheStudentProgramWouldStumbleOn) {
     const auto problems = [this](int row) {
-        return window_.questionList()->list()->item(row)->data(Qt::UserRole).toStringList();
+        return entry(row, Qt::UserRole).toStringList();
     };
     EXPECT_EQ(problems(0).size(), 2);  // empty question, empty answers
     fillQuestion("Столица");
@@ -264,22 +273,22 @@ TEST_F(TeacherWindowTest, DroppingAQuestionOnAnotherPlaceMovesItAsOneUndoStep) {
         list->dropEvent(&drop);
         return accepted();
     };
-    const QRect third = list->visualItemRect(list->item(2));
+    const QRect third = rowRect(2);
     EXPECT_TRUE(dropFirstAt(third.center() + QPoint(0, third.height() / 4)));  // lower half: after it
     EXPECT_EQ(questionTexts(), QStringList({"Q2", "Q3", "Q1", "Q4"}));
     EXPECT_EQ(window_.questionList()->currentQuestion(), 2);
-    EXPECT_EQ(list->item(2)->text(), "3. Q1");
-    EXPECT_EQ(list->count(), 4);  // the list holds each question once after the drop
+    EXPECT_EQ(entry(2).toString(), "3. Q1");
+    EXPECT_EQ(list->model()->rowCount(), 4);  // the list holds each question once after the drop
 
     window_.findChild<QAction*>("undo")->trigger();
     EXPECT_EQ(questionTexts(), QStringList({"Q1", "Q2", "Q3", "Q4"}));
     window_.findChild<QAction*>("redo")->trigger();
     EXPECT_EQ(questionTexts(), QStringList({"Q2", "Q3", "Q1", "Q4"}));
 
-    const QRect fourth = list->visualItemRect(list->item(3));
+    const QRect fourth = rowRect(3);
     dropFirstAt(fourth.bottomLeft() + QPoint(4, 20));  // below the last: to the end
     EXPECT_EQ(questionTexts(), QStringList({"Q3", "Q1", "Q4", "Q2"}));
-    const QRect first = list->visualItemRect(list->item(0));
+    const QRect first = rowRect(0);
     const int steps = window_.test().undoStack().count();
     dropFirstAt(first.topLeft() + QPoint(4, 1));  // onto its own place: nothing changes
     EXPECT_EQ(window_.test().undoStack().count(), steps);
@@ -295,12 +304,12 @@ TEST_F(TeacherWindowTest, ImportAppendsABankAsOneStepAndMarksWhatItChanged) {
     EXPECT_EQ(shownHeadline_, QString("3 questions imported, 2 with warnings, 1 skipped."));
     EXPECT_EQ(shownSummary_, summaryText("bank.gift.txt", importBankFile(dir_.filePath("bank.gift.txt")).report));
     EXPECT_TRUE(shownSummary_.contains("skipped: line 5 \"Много\"")) << shownSummary_.toStdString();
-    QListWidget* list = window_.questionList()->list();
-    EXPECT_TRUE(list->item(2)->data(ImportWarningRole).toString().isEmpty());
-    EXPECT_TRUE(list->item(3)->data(ImportWarningRole).toString().contains("true/false"));
-    EXPECT_TRUE(list->item(4)->data(ImportWarningRole).toString().contains("3 answers"));
-    EXPECT_TRUE(list->item(3)->toolTip().contains("Imported with a warning")) << list->item(3)->toolTip().toStdString();
-    EXPECT_FALSE(list->item(3)->icon().isNull());
+    EXPECT_TRUE(entry(2, ImportWarningRole).toString().isEmpty());
+    EXPECT_TRUE(entry(2, Qt::DecorationRole).isNull());
+    EXPECT_TRUE(entry(3, ImportWarningRole).toString().contains("true/false"));
+    EXPECT_TRUE(entry(4, ImportWarningRole).toString().contains("3 answers"));
+    EXPECT_TRUE(entry(3, Qt::ToolTipRole).toString().contains("Imported with a warning"));
+    EXPECT_FALSE(entry(3, Qt::DecorationRole).value<QIcon>().isNull());
 
     EXPECT_EQ(window_.test().undoStack().count(), steps + 1);
     window_.findChild<QAction*>("undo")->trigger();
@@ -327,7 +336,7 @@ TEST_F(TeacherWindowTest, ImportIntoANewTestAndOpeningABankGiveAnUnsavedTest) {
         EXPECT_TRUE(window_.files().path().isEmpty());
         EXPECT_TRUE(window_.isWindowModified());
         EXPECT_TRUE(window_.windowTitle().startsWith("Untitled"));
-        EXPECT_FALSE(window_.questionList()->list()->item(1)->data(ImportWarningRole).toString().isEmpty());
+        EXPECT_FALSE(entry(1, ImportWarningRole).toString().isEmpty());
         EXPECT_TRUE(shownSummary_.contains("3 questions imported")) << shownSummary_.toStdString();
     }
     EXPECT_EQ(asked, 2);  // the edits before each import were asked about
