@@ -67,9 +67,9 @@ std::vector<std::string> cellsOf(const ExportedTable& table) {
 
 class RoundTrip : public ::testing::Test {
 protected:
-    QString saveUnedited(const QString& original) {
+    QString saveUnedited(const QString& original, DocumentForm form = DocumentForm::Inflated) {
         const QString saved = dir_.filePath("saved-" + QFileInfo(original).fileName());
-        writeTestDocument(saved, readTestDocument(original));
+        writeTestDocument(saved, readTestDocument(original, form));
         return saved;
     }
     QTemporaryDir dir_;
@@ -242,14 +242,16 @@ std::vector<std::pair<QString, QString>> columnsOf(const QJsonObject& table) {
 
 }  // namespace
 
-TEST_F(RoundTrip, ColumnsTheEditorDoesNotShowAreKeptWithTheirNamesTypesAndValues) {
+class KeptColumns : public RoundTrip, public ::testing::WithParamInterface<DocumentForm> {};
+
+TEST_P(KeptColumns, ColumnsTheEditorDoesNotShowAreKeptWithTheirNamesTypesAndValues) {
     const QString original = dir_.filePath("extras.qzt");
     jet::writeDatabase(original.toStdString(), {settingsTableWithExtras(), questionTableWithExtras()});
-    const TestDocument document = readTestDocument(original);
+    const TestDocument document = readTestDocument(original, GetParam());
     ASSERT_EQ(document.questions.size(), 2u);
     EXPECT_EQ(document.keptQuestionColumns.size(), extraQuestionColumns().size());
     EXPECT_EQ(document.keptSettingColumns.size(), 3u);
-    const QString saved = saveUnedited(original);
+    const QString saved = saveUnedited(original, GetParam());
 
     EXPECT_EQ(mdbTables(saved), mdbTables(original));
     for (const char* table : {"TestInfo", "Test"}) {
@@ -277,6 +279,8 @@ TEST_F(RoundTrip, ColumnsTheEditorDoesNotShowAreKeptWithTheirNamesTypesAndValues
               QString("Химия: «вода»"));
 }
 
+INSTANTIATE_TEST_SUITE_P(InflatedAndPacked, KeptColumns, ::testing::Values(DocumentForm::Inflated, DocumentForm::Packed));
+
 TEST_F(RoundTrip, KeptColumnsTravelWithTheirQuestionsAndNewQuestionsLeaveThemNull) {
     const QString original = dir_.filePath("extras.qzt");
     jet::writeDatabase(original.toStdString(), {settingsTableWithExtras(), questionTableWithExtras()});
@@ -303,4 +307,24 @@ TEST_F(RoundTrip, KeptColumnsTravelWithTheirQuestionsAndNewQuestionsLeaveThemNul
     ASSERT_TRUE(OpenTestFile(saved));  // the student program reads the file as before
     EXPECT_EQ(Shared().QuestionRecordCount, 3);
     CloseTestTable();
+}
+
+// The editor keeps documents packed: what it did not change goes back byte for byte, however it
+// was packed, and a document that does not inflate is refused when the file is opened.
+TEST_F(RoundTrip, PackedDocumentsGoBackAsTheyWereAndDamagedOnesAreRefused) {
+    const QString original = dir_.filePath("level9.qzt");
+    jet::Table questions{"Test", {{"Q", jet::ColumnType::Ole}}, {{packDocument(plainTextToRtf("Вопрос"), 9)}}};
+    for (const char* answer : {"A1", "A2", "A3", "A4", "A5"}) {
+        questions.columns.push_back({answer, jet::ColumnType::Ole});
+        questions.rows[0].push_back(packDocument(plainTextToRtf(answer), 9));
+    }
+    jet::writeDatabase(original.toStdString(), {settingsTableWithExtras(), questions});
+    const QString saved = saveUnedited(original, DocumentForm::Packed);
+    EXPECT_EQ(cellsOf(mdbExport(saved, "Test")), cellsOf(mdbExport(original, "Test")));
+    EXPECT_EQ(readTestDocument(saved).questions.at(0).question.toStdString(), plainTextToRtf("Вопрос"));
+
+    questions.rows[0][3] = std::vector<std::uint8_t>{0x78, 0x9C, 0x01, 0x02, 0x03};
+    const QString damaged = dir_.filePath("damaged.qzt");
+    jet::writeDatabase(damaged.toStdString(), {settingsTableWithExtras(), questions});
+    EXPECT_THROW(readTestDocument(damaged, DocumentForm::Packed), TestFileError);
 }
