@@ -25,7 +25,7 @@ struct AuthoredQuestion {
     std::array<QByteArray, 5> answers;  // answers[0] is the correct one
     // The values of TestDocument::keptQuestionColumns, in their order; none for a question made
     // or imported here, which leaves them NULL.
-    std::vector<jet::Value> kept;
+    std::vector<jet::Value> kept = {};
 };
 
 // A column the editor has no field for (a teacher's own notes, an id), carried from the file

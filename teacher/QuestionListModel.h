@@ -10,6 +10,7 @@ class EditedTest;
 constexpr int ImportWarningRole = Qt::UserRole + 1;
 
 class QuestionListModel : public QAbstractListModel {
+    Q_OBJECT
 public:
     explicit QuestionListModel(EditedTest& test, QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;

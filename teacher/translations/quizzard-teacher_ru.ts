@@ -1,34 +1,152 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
+<context>
+    <name>BankActions</name>
+    <message>
+        <location filename="../BankActions.cpp" line="26"/>
+        <source>GIFT</source>
+        <translation>GIFT</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="27"/>
+        <source>Aiken</source>
+        <translation>Aiken</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="28"/>
+        <source>Moodle XML</source>
+        <translation>Moodle XML</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="29"/>
+        <source>Word processor document</source>
+        <translation>Документ текстового редактора</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="30"/>
+        <source>Plain text</source>
+        <translation>Простой текст</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="31"/>
+        <source>Spreadsheet CSV or TSV</source>
+        <translation>Таблица CSV или TSV</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="32"/>
+        <source>JSON description</source>
+        <translation>Описание JSON</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="51"/>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="86"/>
+        <source>Tests and question banks (%1)</source>
+        <translation>Тесты и банки вопросов (%1)</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="86"/>
+        <source>Tests (*.qzt)</source>
+        <translation>Тесты (*.qzt)</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="94"/>
+        <location filename="../BankActions.cpp" line="163"/>
+        <location filename="../BankActions.cpp" line="178"/>
+        <location filename="../BankActions.cpp" line="206"/>
+        <source>Import questions</source>
+        <translation>Импорт вопросов</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="94"/>
+        <source>Nothing was imported from %1:
+%2</source>
+        <translation>Из %1 ничего не импортировано:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="102"/>
+        <source>%1 questions imported, %2 with warnings, %3 skipped.</source>
+        <translation>Импортировано вопросов: %1, с предупреждениями: %2, пропущено: %3.</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="153"/>
+        <location filename="../BankActions.cpp" line="192"/>
+        <location filename="../BankActions.cpp" line="206"/>
+        <source>Export questions</source>
+        <translation>Экспорт вопросов</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="153"/>
+        <source>The questions were not exported to %1:
+%2</source>
+        <translation>Вопросы не экспортированы в %1:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="157"/>
+        <source>%1 questions exported to %2.</source>
+        <translation>Вопросов экспортировано в %2: %1.</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="164"/>
+        <source>Make a new test of the imported questions, or append them to the open test?</source>
+        <translation>Сделать из импортированных вопросов новый тест или добавить их в открытый тест?</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="167"/>
+        <source>New test</source>
+        <translation>Новый тест</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="168"/>
+        <source>Append</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="179"/>
+        <source>Question banks (%1)</source>
+        <translation>Банки вопросов (%1)</translation>
+    </message>
+</context>
 <context>
     <name>EditedTest</name>
     <message>
-        <location filename="../EditedTest.cpp" line="97" />
+        <location filename="../EditedTest.cpp" line="175"/>
         <source>Add question</source>
         <translation>Добавление вопроса</translation>
     </message>
     <message>
-        <location filename="../EditedTest.cpp" line="103" />
+        <location filename="../EditedTest.cpp" line="181"/>
         <source>Duplicate question</source>
         <translation>Копия вопроса</translation>
     </message>
     <message>
-        <location filename="../UndoCommands.cpp" line="6" />
+        <location filename="../UndoCommands.cpp" line="6"/>
         <source>Change settings</source>
         <translation>Изменение настроек</translation>
     </message>
     <message>
-        <location filename="../UndoCommands.cpp" line="31" />
+        <location filename="../UndoCommands.cpp" line="31"/>
         <source>Delete question</source>
         <translation>Удаление вопроса</translation>
     </message>
     <message>
-        <location filename="../UndoCommands.cpp" line="34" />
+        <location filename="../UndoCommands.cpp" line="34"/>
+        <source>Import questions</source>
+        <translation>Импорт вопросов</translation>
+    </message>
+    <message>
+        <location filename="../UndoCommands.cpp" line="37"/>
         <source>Move question</source>
         <translation>Перемещение вопроса</translation>
     </message>
     <message>
-        <location filename="../UndoCommands.cpp" line="37" />
+        <location filename="../UndoCommands.cpp" line="40"/>
         <source>Edit text</source>
         <translation>Правка текста</translation>
     </message>
@@ -36,83 +154,78 @@
 <context>
     <name>FileActions</name>
     <message>
-        <location filename="../FileActions.cpp" line="48" />
-        <location filename="../FileActions.cpp" line="57" />
+        <location filename="../FileActions.cpp" line="54"/>
+        <location filename="../FileActions.cpp" line="64"/>
         <source>Open test</source>
         <translation>Открыть тест</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="49" />
-        <source>Tests (*.qzt);;All files (*)</source>
-        <translation>Тесты (*.qzt);;Все файлы (*)</translation>
-    </message>
-    <message>
-        <location filename="../FileActions.cpp" line="58" />
+        <location filename="../FileActions.cpp" line="65"/>
         <source>Cannot open %1:
 %2</source>
         <translation>Не удалось открыть %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="79" />
+        <location filename="../FileActions.cpp" line="92"/>
         <source>Save test</source>
         <translation>Сохранить тест</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="80" />
+        <location filename="../FileActions.cpp" line="93"/>
         <source>The test was not saved to %1; the file there is unchanged.
 %2</source>
         <translation>Тест не сохранён в %1; прежний файл не изменён.
 %2</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="110" />
+        <location filename="../FileActions.cpp" line="123"/>
         <source>Unsaved changes</source>
         <translation>Несохранённые изменения</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="111" />
+        <location filename="../FileActions.cpp" line="124"/>
         <source>The test has unsaved changes. Save them?</source>
         <translation>В тесте есть несохранённые изменения. Сохранить их?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="112" />
+        <location filename="../FileActions.cpp" line="125"/>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="113" />
+        <location filename="../FileActions.cpp" line="126"/>
         <source>Discard</source>
         <translation>Не сохранять</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="114" />
+        <location filename="../FileActions.cpp" line="127"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="123" />
+        <location filename="../FileActions.cpp" line="136"/>
         <source>Save test as</source>
         <translation>Сохранить тест как</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="123" />
+        <location filename="../FileActions.cpp" line="136"/>
         <source>Tests (*.qzt)</source>
         <translation>Тесты (*.qzt)</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="142" />
-        <location filename="../FileActions.cpp" line="151" />
+        <location filename="../FileActions.cpp" line="32"/>
+        <location filename="../FileActions.cpp" line="161"/>
         <source>Restore unsaved test</source>
         <translation>Восстановить несохранённый тест</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="143" />
+        <location filename="../FileActions.cpp" line="33"/>
         <source>The editor closed without saving a test last time. Restore the unsaved copy?</source>
         <translation>В прошлый раз редактор закрылся, не сохранив тест. Восстановить несохранённую копию?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="151" />
+        <location filename="../FileActions.cpp" line="161"/>
         <source>The unsaved copy cannot be read.</source>
         <translation>Несохранённую копию не удалось прочитать.</translation>
     </message>
@@ -120,119 +233,119 @@
 <context>
     <name>FormatToolBar</name>
     <message>
-        <location filename="../FormatToolBar.cpp" line="28" />
+        <location filename="../FormatToolBar.cpp" line="28"/>
         <source>Format</source>
         <translation>Формат</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="30" />
+        <location filename="../FormatToolBar.cpp" line="30"/>
         <source>Bold</source>
         <translation>Полужирный</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="36" />
+        <location filename="../FormatToolBar.cpp" line="36"/>
         <source>Italic</source>
         <translation>Курсив</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="42" />
+        <location filename="../FormatToolBar.cpp" line="42"/>
         <source>Underline</source>
         <translation>Подчёркнутый</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="48" />
+        <location filename="../FormatToolBar.cpp" line="48"/>
         <source>Subscript</source>
         <translation>Нижний индекс</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="50" />
+        <location filename="../FormatToolBar.cpp" line="50"/>
         <source>Superscript</source>
         <translation>Верхний индекс</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="55" />
+        <location filename="../FormatToolBar.cpp" line="55"/>
         <source>Font</source>
         <translation>Шрифт</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="63" />
+        <location filename="../FormatToolBar.cpp" line="63"/>
         <source>Size</source>
         <translation>Размер</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="74" />
+        <location filename="../FormatToolBar.cpp" line="74"/>
         <source>Colour</source>
         <translation>Цвет</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="83" />
+        <location filename="../FormatToolBar.cpp" line="83"/>
         <source>Left</source>
         <translation>По левому краю</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="84" />
+        <location filename="../FormatToolBar.cpp" line="84"/>
         <source>Centre</source>
         <translation>По центру</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="85" />
+        <location filename="../FormatToolBar.cpp" line="85"/>
         <source>Right</source>
         <translation>По правому краю</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="86" />
+        <location filename="../FormatToolBar.cpp" line="86"/>
         <source>Justify</source>
         <translation>По ширине</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="101" />
+        <location filename="../FormatToolBar.cpp" line="101"/>
         <source>Bulleted list</source>
         <translation>Маркированный список</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="102" />
+        <location filename="../FormatToolBar.cpp" line="102"/>
         <source>Numbered list</source>
         <translation>Нумерованный список</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="113" />
+        <location filename="../FormatToolBar.cpp" line="113"/>
         <source>Picture…</source>
         <translation>Рисунок…</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="115" />
-        <location filename="../FormatToolBar.cpp" line="206" />
+        <location filename="../FormatToolBar.cpp" line="115"/>
+        <location filename="../FormatToolBar.cpp" line="206"/>
         <source>Paste picture</source>
         <translation>Вставить рисунок</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="117" />
+        <location filename="../FormatToolBar.cpp" line="117"/>
         <source>Symbol</source>
         <translation>Символ</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="179" />
+        <location filename="../FormatToolBar.cpp" line="179"/>
         <source>Text colour</source>
         <translation>Цвет текста</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="187" />
-        <location filename="../FormatToolBar.cpp" line="197" />
+        <location filename="../FormatToolBar.cpp" line="187"/>
+        <location filename="../FormatToolBar.cpp" line="197"/>
         <source>Insert picture</source>
         <translation>Вставка рисунка</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="188" />
+        <location filename="../FormatToolBar.cpp" line="188"/>
         <source>Pictures (*.png *.jpg *.jpeg)</source>
         <translation>Рисунки (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="197" />
+        <location filename="../FormatToolBar.cpp" line="197"/>
         <source>%1 is not a PNG or JPEG picture.</source>
         <translation>%1 — не рисунок PNG или JPEG.</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="206" />
+        <location filename="../FormatToolBar.cpp" line="206"/>
         <source>The clipboard holds no picture.</source>
         <translation>В буфере обмена нет рисунка.</translation>
     </message>
@@ -240,17 +353,17 @@
 <context>
     <name>QuestionEditor</name>
     <message>
-        <location filename="../QuestionEditor.cpp" line="22" />
+        <location filename="../QuestionEditor.cpp" line="22"/>
         <source>Question</source>
         <translation>Вопрос</translation>
     </message>
     <message>
-        <location filename="../QuestionEditor.cpp" line="23" />
+        <location filename="../QuestionEditor.cpp" line="23"/>
         <source>Correct answer</source>
         <translation>Правильный ответ</translation>
     </message>
     <message>
-        <location filename="../QuestionEditor.cpp" line="24" />
+        <location filename="../QuestionEditor.cpp" line="24"/>
         <source>Answer %1</source>
         <translation>Ответ %1</translation>
     </message>
@@ -258,40 +371,48 @@
 <context>
     <name>QuestionList</name>
     <message>
-        <location filename="../QuestionList.cpp" line="36" />
+        <location filename="../QuestionList.cpp" line="31"/>
         <source>Search questions</source>
         <translation>Поиск по вопросам</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="44" />
+        <location filename="../QuestionList.cpp" line="39"/>
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="45" />
+        <location filename="../QuestionList.cpp" line="40"/>
         <source>Duplicate</source>
         <translation>Копировать</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="46" />
+        <location filename="../QuestionList.cpp" line="41"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="47" />
+        <location filename="../QuestionList.cpp" line="42"/>
         <source>Up</source>
         <translation>Вверх</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="48" />
+        <location filename="../QuestionList.cpp" line="43"/>
         <source>Down</source>
         <translation>Вниз</translation>
     </message>
 </context>
 <context>
+    <name>QuestionListModel</name>
+    <message>
+        <location filename="../QuestionListModel.cpp" line="35"/>
+        <source>Imported with a warning: %1</source>
+        <translation>Импортирован с предупреждением: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionPreview</name>
     <message>
-        <location filename="../QuestionPreview.cpp" line="13" />
+        <location filename="../QuestionPreview.cpp" line="13"/>
         <source>Preview</source>
         <translation>Просмотр</translation>
     </message>
@@ -299,22 +420,22 @@
 <context>
     <name>QuestionProblems</name>
     <message>
-        <location filename="../QuestionProblems.cpp" line="43" />
+        <location filename="../QuestionProblems.cpp" line="41"/>
         <source>The question is empty</source>
         <translation>Пустой вопрос</translation>
     </message>
     <message>
-        <location filename="../QuestionProblems.cpp" line="54" />
+        <location filename="../QuestionProblems.cpp" line="52"/>
         <source>An answer is empty</source>
         <translation>Пустой ответ</translation>
     </message>
     <message>
-        <location filename="../QuestionProblems.cpp" line="55" />
+        <location filename="../QuestionProblems.cpp" line="53"/>
         <source>Two answers are equal</source>
         <translation>Два одинаковых ответа</translation>
     </message>
     <message>
-        <location filename="../QuestionProblems.cpp" line="56" />
+        <location filename="../QuestionProblems.cpp" line="54"/>
         <source>A picture is larger than 1 MB</source>
         <translation>Рисунок больше 1 МБ</translation>
     </message>
@@ -322,77 +443,77 @@
 <context>
     <name>SettingsPanel</name>
     <message>
-        <location filename="../SettingsPanel.cpp" line="16" />
+        <location filename="../SettingsPanel.cpp" line="16"/>
         <source>Allow return to answered questions</source>
         <translation>Разрешить возврат к отвеченным вопросам</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="17" />
+        <location filename="../SettingsPanel.cpp" line="17"/>
         <source>Show the score during the test</source>
         <translation>Показывать результат во время теста</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="30" />
+        <location filename="../SettingsPanel.cpp" line="30"/>
         <source>0 — the test ends at once</source>
         <translation>0 — тест сразу заканчивается</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="35" />
+        <location filename="../SettingsPanel.cpp" line="35"/>
         <source>The name students see in the list of tests. When empty, the file name is shown.</source>
         <translation>Название, которое ученики видят в списке тестов. Если оно пустое, показывается имя файла.</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="36" />
+        <location filename="../SettingsPanel.cpp" line="36"/>
         <source>How many questions one student gets, drawn at random from the file. The file must hold more questions than this.</source>
         <translation>Сколько вопросов получает один ученик; они выбираются из файла случайно. В файле должно быть больше вопросов.</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="38" />
+        <location filename="../SettingsPanel.cpp" line="38"/>
         <source>Time for the whole test in minutes, up to 23 h 59 min. With 0 the time is over as soon as the test starts.</source>
         <translation>Время на весь тест в минутах, до 23 ч 59 мин. При 0 время кончается сразу после начала теста.</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="40" />
+        <location filename="../SettingsPanel.cpp" line="40"/>
         <source>Points for each correct answer, in steps of one tenth.</source>
         <translation>Баллы за каждый правильный ответ, с точностью до десятой.</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="41" />
+        <location filename="../SettingsPanel.cpp" line="41"/>
         <source>Students may go back to questions they have already answered.</source>
         <translation>Ученики могут вернуться к вопросам, на которые уже ответили.</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="42" />
+        <location filename="../SettingsPanel.cpp" line="42"/>
         <source>Students see their score while they take the test.</source>
         <translation>Ученики видят свой результат во время теста.</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="45" />
+        <location filename="../SettingsPanel.cpp" line="45"/>
         <source>Title:</source>
         <translation>Название:</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="46" />
+        <location filename="../SettingsPanel.cpp" line="46"/>
         <source>Questions per test:</source>
         <translation>Вопросов в тесте:</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="48" />
+        <location filename="../SettingsPanel.cpp" line="48"/>
         <source>Minutes:</source>
         <translation>Минут:</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="49" />
+        <location filename="../SettingsPanel.cpp" line="49"/>
         <source>Points per answer:</source>
         <translation>Баллов за ответ:</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="94" />
+        <location filename="../SettingsPanel.cpp" line="94"/>
         <source>The student program will accept this test: %1 questions in the file, %2 per test.</source>
         <translation>Программа ученика примет этот тест: в файле %1 вопросов, в тесте %2.</translation>
     </message>
     <message>
-        <location filename="../SettingsPanel.cpp" line="96" />
+        <location filename="../SettingsPanel.cpp" line="96"/>
         <source>The student program will not accept this test: the file needs more questions than a test asks (%1 in the file, %2 per test).</source>
         <translation>Программа ученика не примет этот тест: в файле должно быть больше вопросов, чем в тесте (в файле %1, в тесте %2).</translation>
     </message>
@@ -400,139 +521,154 @@
 <context>
     <name>TeacherWindow</name>
     <message>
-        <location filename="../TeacherWindow.cpp" line="31" />
+        <location filename="../TeacherWindow.cpp" line="34"/>
         <source>Test editor</source>
         <translation>Редактор теста</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="72" />
+        <location filename="../TeacherWindow.cpp" line="35"/>
+        <source>Results journal</source>
+        <translation>Журнал результатов</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="77"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="73" />
+        <location filename="../TeacherWindow.cpp" line="78"/>
         <source>File</source>
         <translation>Файл</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="75" />
+        <location filename="../TeacherWindow.cpp" line="80"/>
         <source>&amp;New</source>
         <translation>&amp;Создать</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="76" />
+        <location filename="../TeacherWindow.cpp" line="81"/>
         <source>&amp;Open…</source>
         <translation>&amp;Открыть…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="77" />
+        <location filename="../TeacherWindow.cpp" line="82"/>
         <source>Open &amp;recent</source>
         <translation>&amp;Недавние файлы</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="79" />
+        <location filename="../TeacherWindow.cpp" line="84"/>
         <source>&amp;Save</source>
         <translation>&amp;Сохранить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="80" />
+        <location filename="../TeacherWindow.cpp" line="85"/>
         <source>Save &amp;as…</source>
         <translation>Сохранить &amp;как…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="81" />
+        <location filename="../TeacherWindow.cpp" line="86"/>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="83" />
+        <location filename="../TeacherWindow.cpp" line="88"/>
+        <source>&amp;Import…</source>
+        <translation>&amp;Импорт…</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="90"/>
+        <source>&amp;Export…</source>
+        <translation>&amp;Экспорт…</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="93"/>
         <source>&amp;Quit</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="93" />
+        <location filename="../TeacherWindow.cpp" line="103"/>
         <source>&amp;Edit</source>
         <translation>&amp;Правка</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="94" />
+        <location filename="../TeacherWindow.cpp" line="104"/>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="95" />
+        <location filename="../TeacherWindow.cpp" line="105"/>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="103" />
+        <location filename="../TeacherWindow.cpp" line="113"/>
         <source>&amp;Questions</source>
         <translation>&amp;Вопросы</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="104" />
+        <location filename="../TeacherWindow.cpp" line="114"/>
         <source>&amp;Add question</source>
         <translation>&amp;Добавить вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="105" />
+        <location filename="../TeacherWindow.cpp" line="115"/>
         <source>&amp;Duplicate question</source>
         <translation>&amp;Копировать вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="106" />
+        <location filename="../TeacherWindow.cpp" line="116"/>
         <source>De&amp;lete question</source>
         <translation>&amp;Удалить вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="107" />
+        <location filename="../TeacherWindow.cpp" line="117"/>
         <source>Move &amp;up</source>
         <translation>Переместить &amp;вверх</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="108" />
+        <location filename="../TeacherWindow.cpp" line="118"/>
         <source>Move do&amp;wn</source>
         <translation>Переместить в&amp;низ</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="112" />
+        <location filename="../TeacherWindow.cpp" line="122"/>
         <source>&amp;Test</source>
         <translation>&amp;Тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="113" />
+        <location filename="../TeacherWindow.cpp" line="123"/>
         <source>&amp;Preview question</source>
         <translation>&amp;Просмотр вопроса</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="114" />
+        <location filename="../TeacherWindow.cpp" line="124"/>
         <source>&amp;Try the test</source>
         <translation>&amp;Пройти тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="133" />
+        <location filename="../TeacherWindow.cpp" line="143"/>
         <source>Try the test</source>
         <translation>Пройти тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="133" />
+        <location filename="../TeacherWindow.cpp" line="143"/>
         <source>The test cannot be tried:
 %1</source>
         <translation>Тест нельзя пройти:
 %1</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="146" />
+        <location filename="../TeacherWindow.cpp" line="156"/>
         <source>Untitled</source>
         <translation>Без имени</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="147" />
+        <location filename="../TeacherWindow.cpp" line="157"/>
         <source>%1[*] — Quizzard teacher</source>
         <translation>%1[*] — Quizzard: учитель</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="152" />
+        <location filename="../TeacherWindow.cpp" line="162"/>
         <source>Questions: %1</source>
         <translation>Вопросов: %1</translation>
     </message>
@@ -540,17 +676,17 @@
 <context>
     <name>TestTrial</name>
     <message>
-        <location filename="../TestTrial.cpp" line="53" />
+        <location filename="../TestTrial.cpp" line="53"/>
         <source>cannot copy %1</source>
         <translation>не удалось скопировать %1</translation>
     </message>
     <message>
-        <location filename="../TestTrial.cpp" line="62" />
+        <location filename="../TestTrial.cpp" line="62"/>
         <source>the test is already running</source>
         <translation>тест уже идёт</translation>
     </message>
     <message>
-        <location filename="../TestTrial.cpp" line="63" />
+        <location filename="../TestTrial.cpp" line="63"/>
         <source>the student program is not installed beside this one</source>
         <translation>программа ученика не установлена рядом с этой программой</translation>
     </message>
