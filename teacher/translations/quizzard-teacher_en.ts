@@ -233,119 +233,133 @@
 <context>
     <name>FormatToolBar</name>
     <message>
-        <location filename="../FormatToolBar.cpp" line="28"/>
+        <location filename="../FormatToolBar.cpp" line="29"/>
         <source>Format</source>
         <translation>Format</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="30"/>
+        <location filename="../FormatToolBar.cpp" line="31"/>
         <source>Bold</source>
         <translation>Bold</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="36"/>
+        <location filename="../FormatToolBar.cpp" line="37"/>
         <source>Italic</source>
         <translation>Italic</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="42"/>
+        <location filename="../FormatToolBar.cpp" line="43"/>
         <source>Underline</source>
         <translation>Underline</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="48"/>
+        <location filename="../FormatToolBar.cpp" line="49"/>
         <source>Subscript</source>
         <translation>Subscript</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="50"/>
+        <location filename="../FormatToolBar.cpp" line="51"/>
         <source>Superscript</source>
         <translation>Superscript</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="55"/>
+        <location filename="../FormatToolBar.cpp" line="57"/>
         <source>Font</source>
         <translation>Font</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="63"/>
+        <location filename="../FormatToolBar.cpp" line="65"/>
         <source>Size</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="74"/>
+        <location filename="../FormatToolBar.cpp" line="76"/>
         <source>Colour</source>
         <translation>Colour</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="83"/>
+        <location filename="../FormatToolBar.cpp" line="82"/>
+        <source>Paragraph</source>
+        <translation>Paragraph</translation>
+    </message>
+    <message>
+        <location filename="../FormatToolBar.cpp" line="88"/>
         <source>Left</source>
         <translation>Left</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="84"/>
+        <location filename="../FormatToolBar.cpp" line="89"/>
         <source>Centre</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="85"/>
+        <location filename="../FormatToolBar.cpp" line="90"/>
         <source>Right</source>
         <translation>Right</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="86"/>
+        <location filename="../FormatToolBar.cpp" line="91"/>
         <source>Justify</source>
         <translation>Justify</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="101"/>
+        <location filename="../FormatToolBar.cpp" line="106"/>
         <source>Bulleted list</source>
         <translation>Bulleted list</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="102"/>
+        <location filename="../FormatToolBar.cpp" line="107"/>
         <source>Numbered list</source>
         <translation>Numbered list</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="113"/>
-        <source>Picture…</source>
-        <translation>Picture…</translation>
-    </message>
-    <message>
-        <location filename="../FormatToolBar.cpp" line="115"/>
-        <location filename="../FormatToolBar.cpp" line="206"/>
+        <location filename="../FormatToolBar.cpp" line="220"/>
         <source>Paste picture</source>
         <translation>Paste picture</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="117"/>
+        <location filename="../FormatToolBar.cpp" line="125"/>
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="179"/>
+        <location filename="../FormatToolBar.cpp" line="120"/>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <location filename="../FormatToolBar.cpp" line="121"/>
+        <source>From a file…</source>
+        <translation>From a file…</translation>
+    </message>
+    <message>
+        <location filename="../FormatToolBar.cpp" line="122"/>
+        <source>Paste from the clipboard</source>
+        <translation>Paste from the clipboard</translation>
+    </message>
+    <message>
+        <location filename="../FormatToolBar.cpp" line="193"/>
         <source>Text colour</source>
         <translation>Text colour</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="187"/>
-        <location filename="../FormatToolBar.cpp" line="197"/>
+        <location filename="../FormatToolBar.cpp" line="201"/>
+        <location filename="../FormatToolBar.cpp" line="211"/>
         <source>Insert picture</source>
         <translation>Insert picture</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="188"/>
+        <location filename="../FormatToolBar.cpp" line="202"/>
         <source>Pictures (*.png *.jpg *.jpeg)</source>
         <translation>Pictures (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="197"/>
+        <location filename="../FormatToolBar.cpp" line="211"/>
         <source>%1 is not a PNG or JPEG picture.</source>
         <translation>%1 is not a PNG or JPEG picture.</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="206"/>
+        <location filename="../FormatToolBar.cpp" line="220"/>
         <source>The clipboard holds no picture.</source>
         <translation>The clipboard holds no picture.</translation>
     </message>
