@@ -175,9 +175,8 @@ void FormatToolBar::showFormatOf(const QTextCharFormat& format) {
 
 void FormatToolBar::mergeFormat(const QTextCharFormat& format) {
     if (!target_) return;
-    QTextCursor cursor = target_->textCursor();
-    if (!cursor.hasSelection()) cursor.select(QTextCursor::WordUnderCursor);
-    cursor.mergeCharFormat(format);
+    // Without a selection the format is for what is typed next, as in a word processor: turning
+    // subscript off after "H2" must not take it from the 2.
     target_->mergeCurrentCharFormat(format);
 }
 

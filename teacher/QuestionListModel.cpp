@@ -4,7 +4,22 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QStyle>
+
+namespace {
+
+// Rows without a marker keep its room, so that every number stands in one column.
+QIcon blankIcon() {
+    static const QIcon blank = [] {
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        return QIcon(pixmap);
+    }();
+    return blank;
+}
+
+}  // namespace
 
 QuestionListModel::QuestionListModel(EditedTest& test, QObject* parent) : QAbstractListModel(parent), test_(test) {
     const auto resetAll = [this] {
@@ -27,7 +42,7 @@ QVariant QuestionListModel::data(const QModelIndex& index, int role) const {
     case ImportWarningRole: return test_.importWarning(row);
     case Qt::DecorationRole: {
         const bool problems = !test_.entry(row).problems.isEmpty();
-        if (!problems && test_.importWarning(row).isEmpty()) return {};
+        if (!problems && test_.importWarning(row).isEmpty()) return blankIcon();
         return QApplication::style()->standardIcon(problems ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation);
     }
     case Qt::ToolTipRole: {

@@ -5,6 +5,8 @@
 QuestionListView::QuestionListView(QWidget* parent) : QListView(parent) {
     // Rows of one height: the view then asks only for the rows it shows.
     setUniformItemSizes(true);
+    // Long first lines are cut at the edge rather than scrolled to.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setDragEnabled(true);
     setAcceptDrops(true);
     setDropIndicatorShown(true);

@@ -147,6 +147,15 @@ TEST_F(TeacherWindowTest, NewTestWithQuestionsFormatAndPictureSavesAndReopens) {
     ASSERT_TRUE(window_.files().openFile(path));
     ASSERT_EQ(window_.test().questionCount(), 3);
     EXPECT_TRUE(window_.test().document(0, 0)->toPlainText().startsWith("Формула воды H2O"));
+    const auto alignmentAt = [this](int position) {
+        QTextCursor at(window_.test().document(0, 0));
+        at.setPosition(position + 1);  // the format of the character before the cursor
+        return at.charFormat().verticalAlignment();
+    };
+    const int two = static_cast<int>(QString("Формула воды H").size());
+    EXPECT_EQ(alignmentAt(two - 1), QTextCharFormat::AlignNormal);  // H
+    EXPECT_EQ(alignmentAt(two), QTextCharFormat::AlignSubScript);   // 2
+    EXPECT_EQ(alignmentAt(two + 1), QTextCharFormat::AlignNormal);  // O
     EXPECT_TRUE(hasPicture(*window_.test().document(0, 0)));
     EXPECT_EQ(window_.test().document(2, 1)->toPlainText(), "Вопрос 3 ответ 1");
     EXPECT_EQ(window_.test().settings().questionsPerTest, 2);
@@ -305,7 +314,7 @@ TEST_F(TeacherWindowTest, ImportAppendsABankAsOneStepAndMarksWhatItChanged) {
     EXPECT_EQ(shownSummary_, summaryText("bank.gift.txt", importBankFile(dir_.filePath("bank.gift.txt")).report));
     EXPECT_TRUE(shownSummary_.contains("skipped: line 5 \"Много\"")) << shownSummary_.toStdString();
     EXPECT_TRUE(entry(2, ImportWarningRole).toString().isEmpty());
-    EXPECT_TRUE(entry(2, Qt::DecorationRole).isNull());
+    EXPECT_TRUE(entry(2, Qt::ToolTipRole).toString().isEmpty());
     EXPECT_TRUE(entry(3, ImportWarningRole).toString().contains("true/false"));
     EXPECT_TRUE(entry(4, ImportWarningRole).toString().contains("3 answers"));
     EXPECT_TRUE(entry(3, Qt::ToolTipRole).toString().contains("Imported with a warning"));
