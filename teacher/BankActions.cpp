@@ -196,7 +196,7 @@ QString BankActions::askExportPathWithDialog(QString& format) {
     if (index < 0) return path;
     const BankFormat& bank = *writable[static_cast<std::size_t>(index)];
     format = bank.name;
-    if (QFileInfo(path).suffix().isEmpty()) path += "." + bank.suffixes.last();
+    if (QFileInfo(path).suffix().isEmpty()) path += "." + bank.suffixes.first();
     return path;
 }
 
@@ -207,13 +207,13 @@ void BankActions::showSummaryWithDialog(const QString& headline, const QString& 
     auto* layout = new QVBoxLayout(&dialog);
     auto* caption = new QLabel(headline);
     caption->setWordWrap(true);
+    caption->setMinimumWidth(420);
     layout->addWidget(caption);
     if (!summary.isEmpty()) {
         auto* text = new QPlainTextEdit(summary);
         text->setReadOnly(true);
-        text->setLineWrapMode(QPlainTextEdit::NoWrap);
         text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        text->setMinimumSize(560, 220);
+        text->setMinimumSize(720, 240);
         layout->addWidget(text);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);

@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
@@ -46,6 +47,9 @@ TeacherWindow::TeacherWindow(QWidget* parent)
     connect(&test_->undoStack(), &QUndoStack::cleanChanged, this, &TeacherWindow::showTitle);
     connect(test_, &EditedTest::questionsChanged, this, &TeacherWindow::showStatus);
     connect(test_, &EditedTest::reset, this, &TeacherWindow::showStatus);
+    // A permanent label: tips shown in the status bar do not wipe it.
+    questionCount_ = new QLabel;
+    statusBar()->addWidget(questionCount_);
     files_->newTest();
     showTitle();
     showStatus();
@@ -85,9 +89,9 @@ void TeacherWindow::makeFileMenu() {
     menu->addAction(tr("Save &as…"), QKeySequence::SaveAs, files_, [this] { files_->saveAs(); });
     menu->addAction(tr("&Close"), QKeySequence::Close, files_, [this] { files_->closeTest(); });
     menu->addSeparator();
-    menu->addAction(tr("&Import…"), QKeySequence("Ctrl+I"), banks_, [this] { banks_->importBank(); })
+    menu->addAction(tr("&Import…"), QKeySequence("Ctrl+Shift+I"), banks_, [this] { banks_->importBank(); })
         ->setObjectName("import");
-    menu->addAction(tr("&Export…"), QKeySequence("Ctrl+E"), banks_, [this] { banks_->exportBank(); })
+    menu->addAction(tr("&Export…"), QKeySequence("Ctrl+Shift+E"), banks_, [this] { banks_->exportBank(); })
         ->setObjectName("export");
     menu->addSeparator();
     menu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
@@ -159,7 +163,7 @@ void TeacherWindow::showTitle() {
 }
 
 void TeacherWindow::showStatus() {
-    statusBar()->showMessage(tr("Questions: %1").arg(test_->questionCount()));
+    questionCount_->setText(tr("Questions: %1").arg(test_->questionCount()));
 }
 
 void TeacherWindow::restoreWindowState() {

@@ -7,6 +7,7 @@ class BankActions;
 class EditedTest;
 class FileActions;
 class FormatToolBar;
+class QLabel;
 class QMenu;
 class QTabWidget;
 class QuestionEditor;
@@ -56,4 +57,5 @@ private:
     FormatToolBar* format_;
     TestTrial* trial_;
     QMenu* recentMenu_ = nullptr;
+    QLabel* questionCount_ = nullptr;
 };

@@ -313,7 +313,7 @@
         <translation>Numbered list</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="220"/>
+        <location filename="../FormatToolBar.cpp" line="219"/>
         <source>Paste picture</source>
         <translation>Paste picture</translation>
     </message>
@@ -338,28 +338,28 @@
         <translation>Paste from the clipboard</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="193"/>
+        <location filename="../FormatToolBar.cpp" line="192"/>
         <source>Text colour</source>
         <translation>Text colour</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="201"/>
-        <location filename="../FormatToolBar.cpp" line="211"/>
+        <location filename="../FormatToolBar.cpp" line="200"/>
+        <location filename="../FormatToolBar.cpp" line="210"/>
         <source>Insert picture</source>
         <translation>Insert picture</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="202"/>
+        <location filename="../FormatToolBar.cpp" line="201"/>
         <source>Pictures (*.png *.jpg *.jpeg)</source>
         <translation>Pictures (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="211"/>
+        <location filename="../FormatToolBar.cpp" line="210"/>
         <source>%1 is not a PNG or JPEG picture.</source>
         <translation>%1 is not a PNG or JPEG picture.</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="220"/>
+        <location filename="../FormatToolBar.cpp" line="219"/>
         <source>The clipboard holds no picture.</source>
         <translation>The clipboard holds no picture.</translation>
     </message>
@@ -418,7 +418,7 @@
 <context>
     <name>QuestionListModel</name>
     <message>
-        <location filename="../QuestionListModel.cpp" line="35"/>
+        <location filename="../QuestionListModel.cpp" line="50"/>
         <source>Imported with a warning: %1</source>
         <translation>Imported with a warning: %1</translation>
     </message>
@@ -535,154 +535,154 @@
 <context>
     <name>TeacherWindow</name>
     <message>
-        <location filename="../TeacherWindow.cpp" line="34"/>
+        <location filename="../TeacherWindow.cpp" line="35"/>
         <source>Test editor</source>
         <translation>Test editor</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="35"/>
+        <location filename="../TeacherWindow.cpp" line="36"/>
         <source>Results journal</source>
         <translation>Results journal</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="77"/>
+        <location filename="../TeacherWindow.cpp" line="81"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="78"/>
+        <location filename="../TeacherWindow.cpp" line="82"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="80"/>
+        <location filename="../TeacherWindow.cpp" line="84"/>
         <source>&amp;New</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="81"/>
+        <location filename="../TeacherWindow.cpp" line="85"/>
         <source>&amp;Open…</source>
         <translation>&amp;Open…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="82"/>
+        <location filename="../TeacherWindow.cpp" line="86"/>
         <source>Open &amp;recent</source>
         <translation>Open &amp;recent</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="84"/>
+        <location filename="../TeacherWindow.cpp" line="88"/>
         <source>&amp;Save</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="85"/>
+        <location filename="../TeacherWindow.cpp" line="89"/>
         <source>Save &amp;as…</source>
         <translation>Save &amp;as…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="86"/>
+        <location filename="../TeacherWindow.cpp" line="90"/>
         <source>&amp;Close</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="88"/>
+        <location filename="../TeacherWindow.cpp" line="92"/>
         <source>&amp;Import…</source>
         <translation>&amp;Import…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="90"/>
+        <location filename="../TeacherWindow.cpp" line="94"/>
         <source>&amp;Export…</source>
         <translation>&amp;Export…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="93"/>
+        <location filename="../TeacherWindow.cpp" line="97"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="103"/>
+        <location filename="../TeacherWindow.cpp" line="107"/>
         <source>&amp;Edit</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="104"/>
+        <location filename="../TeacherWindow.cpp" line="108"/>
         <source>&amp;Undo</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="105"/>
+        <location filename="../TeacherWindow.cpp" line="109"/>
         <source>&amp;Redo</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="113"/>
+        <location filename="../TeacherWindow.cpp" line="117"/>
         <source>&amp;Questions</source>
         <translation>&amp;Questions</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="114"/>
+        <location filename="../TeacherWindow.cpp" line="118"/>
         <source>&amp;Add question</source>
         <translation>&amp;Add question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="115"/>
+        <location filename="../TeacherWindow.cpp" line="119"/>
         <source>&amp;Duplicate question</source>
         <translation>&amp;Duplicate question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="116"/>
+        <location filename="../TeacherWindow.cpp" line="120"/>
         <source>De&amp;lete question</source>
         <translation>De&amp;lete question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="117"/>
+        <location filename="../TeacherWindow.cpp" line="121"/>
         <source>Move &amp;up</source>
         <translation>Move &amp;up</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="118"/>
+        <location filename="../TeacherWindow.cpp" line="122"/>
         <source>Move do&amp;wn</source>
         <translation>Move do&amp;wn</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="122"/>
+        <location filename="../TeacherWindow.cpp" line="126"/>
         <source>&amp;Test</source>
         <translation>&amp;Test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="123"/>
+        <location filename="../TeacherWindow.cpp" line="127"/>
         <source>&amp;Preview question</source>
         <translation>&amp;Preview question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="124"/>
+        <location filename="../TeacherWindow.cpp" line="128"/>
         <source>&amp;Try the test</source>
         <translation>&amp;Try the test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="143"/>
+        <location filename="../TeacherWindow.cpp" line="147"/>
         <source>Try the test</source>
         <translation>Try the test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="143"/>
+        <location filename="../TeacherWindow.cpp" line="147"/>
         <source>The test cannot be tried:
 %1</source>
         <translation>The test cannot be tried:
 %1</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="156"/>
+        <location filename="../TeacherWindow.cpp" line="160"/>
         <source>Untitled</source>
         <translation>Untitled</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="157"/>
+        <location filename="../TeacherWindow.cpp" line="161"/>
         <source>%1[*] — Quizzard teacher</source>
         <translation>%1[*] — Quizzard teacher</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="162"/>
+        <location filename="../TeacherWindow.cpp" line="166"/>
         <source>Questions: %1</source>
         <translation>Questions: %1</translation>
     </message>

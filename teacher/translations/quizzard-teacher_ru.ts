@@ -313,7 +313,7 @@
         <translation>Нумерованный список</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="220"/>
+        <location filename="../FormatToolBar.cpp" line="219"/>
         <source>Paste picture</source>
         <translation>Вставить рисунок</translation>
     </message>
@@ -338,28 +338,28 @@
         <translation>Из буфера обмена</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="193"/>
+        <location filename="../FormatToolBar.cpp" line="192"/>
         <source>Text colour</source>
         <translation>Цвет текста</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="201"/>
-        <location filename="../FormatToolBar.cpp" line="211"/>
+        <location filename="../FormatToolBar.cpp" line="200"/>
+        <location filename="../FormatToolBar.cpp" line="210"/>
         <source>Insert picture</source>
         <translation>Вставка рисунка</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="202"/>
+        <location filename="../FormatToolBar.cpp" line="201"/>
         <source>Pictures (*.png *.jpg *.jpeg)</source>
         <translation>Рисунки (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="211"/>
+        <location filename="../FormatToolBar.cpp" line="210"/>
         <source>%1 is not a PNG or JPEG picture.</source>
         <translation>%1 — не рисунок PNG или JPEG.</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="220"/>
+        <location filename="../FormatToolBar.cpp" line="219"/>
         <source>The clipboard holds no picture.</source>
         <translation>В буфере обмена нет рисунка.</translation>
     </message>
@@ -418,7 +418,7 @@
 <context>
     <name>QuestionListModel</name>
     <message>
-        <location filename="../QuestionListModel.cpp" line="35"/>
+        <location filename="../QuestionListModel.cpp" line="50"/>
         <source>Imported with a warning: %1</source>
         <translation>Импортирован с предупреждением: %1</translation>
     </message>
@@ -535,154 +535,154 @@
 <context>
     <name>TeacherWindow</name>
     <message>
-        <location filename="../TeacherWindow.cpp" line="34"/>
+        <location filename="../TeacherWindow.cpp" line="35"/>
         <source>Test editor</source>
         <translation>Редактор теста</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="35"/>
+        <location filename="../TeacherWindow.cpp" line="36"/>
         <source>Results journal</source>
         <translation>Журнал результатов</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="77"/>
+        <location filename="../TeacherWindow.cpp" line="81"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="78"/>
+        <location filename="../TeacherWindow.cpp" line="82"/>
         <source>File</source>
         <translation>Файл</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="80"/>
+        <location filename="../TeacherWindow.cpp" line="84"/>
         <source>&amp;New</source>
         <translation>&amp;Создать</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="81"/>
+        <location filename="../TeacherWindow.cpp" line="85"/>
         <source>&amp;Open…</source>
         <translation>&amp;Открыть…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="82"/>
+        <location filename="../TeacherWindow.cpp" line="86"/>
         <source>Open &amp;recent</source>
         <translation>&amp;Недавние файлы</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="84"/>
+        <location filename="../TeacherWindow.cpp" line="88"/>
         <source>&amp;Save</source>
         <translation>&amp;Сохранить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="85"/>
+        <location filename="../TeacherWindow.cpp" line="89"/>
         <source>Save &amp;as…</source>
         <translation>Сохранить &amp;как…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="86"/>
+        <location filename="../TeacherWindow.cpp" line="90"/>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="88"/>
+        <location filename="../TeacherWindow.cpp" line="92"/>
         <source>&amp;Import…</source>
         <translation>&amp;Импорт…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="90"/>
+        <location filename="../TeacherWindow.cpp" line="94"/>
         <source>&amp;Export…</source>
         <translation>&amp;Экспорт…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="93"/>
+        <location filename="../TeacherWindow.cpp" line="97"/>
         <source>&amp;Quit</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="103"/>
+        <location filename="../TeacherWindow.cpp" line="107"/>
         <source>&amp;Edit</source>
         <translation>&amp;Правка</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="104"/>
+        <location filename="../TeacherWindow.cpp" line="108"/>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="105"/>
+        <location filename="../TeacherWindow.cpp" line="109"/>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="113"/>
+        <location filename="../TeacherWindow.cpp" line="117"/>
         <source>&amp;Questions</source>
         <translation>&amp;Вопросы</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="114"/>
+        <location filename="../TeacherWindow.cpp" line="118"/>
         <source>&amp;Add question</source>
         <translation>&amp;Добавить вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="115"/>
+        <location filename="../TeacherWindow.cpp" line="119"/>
         <source>&amp;Duplicate question</source>
         <translation>&amp;Копировать вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="116"/>
+        <location filename="../TeacherWindow.cpp" line="120"/>
         <source>De&amp;lete question</source>
         <translation>&amp;Удалить вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="117"/>
+        <location filename="../TeacherWindow.cpp" line="121"/>
         <source>Move &amp;up</source>
         <translation>Переместить &amp;вверх</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="118"/>
+        <location filename="../TeacherWindow.cpp" line="122"/>
         <source>Move do&amp;wn</source>
         <translation>Переместить в&amp;низ</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="122"/>
+        <location filename="../TeacherWindow.cpp" line="126"/>
         <source>&amp;Test</source>
         <translation>&amp;Тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="123"/>
+        <location filename="../TeacherWindow.cpp" line="127"/>
         <source>&amp;Preview question</source>
         <translation>&amp;Просмотр вопроса</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="124"/>
+        <location filename="../TeacherWindow.cpp" line="128"/>
         <source>&amp;Try the test</source>
         <translation>&amp;Пройти тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="143"/>
+        <location filename="../TeacherWindow.cpp" line="147"/>
         <source>Try the test</source>
         <translation>Пройти тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="143"/>
+        <location filename="../TeacherWindow.cpp" line="147"/>
         <source>The test cannot be tried:
 %1</source>
         <translation>Тест нельзя пройти:
 %1</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="156"/>
+        <location filename="../TeacherWindow.cpp" line="160"/>
         <source>Untitled</source>
         <translation>Без имени</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="157"/>
+        <location filename="../TeacherWindow.cpp" line="161"/>
         <source>%1[*] — Quizzard teacher</source>
         <translation>%1[*] — Quizzard: учитель</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="162"/>
+        <location filename="../TeacherWindow.cpp" line="166"/>
         <source>Questions: %1</source>
         <translation>Вопросов: %1</translation>
     </message>
