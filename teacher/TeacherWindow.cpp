@@ -54,6 +54,7 @@ TeacherWindow::TeacherWindow(QWidget* parent)
     showTitle();
     showStatus();
     restoreWindowState();
+    editor_->editor(0)->setFocus();  // typing starts in the question, not in the font box
 }
 
 TeacherWindow::~TeacherWindow() = default;
