@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -57,7 +58,11 @@ QuestionList::QuestionList(EditedTest& test, QWidget* parent)
     list_->moveQuestion = [this](int from, int to) { moveQuestion(from, to); };
     connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { emit currentQuestionChanged(current.row()); });
-    connect(search_, &QLineEdit::textChanged, this, &QuestionList::applySearch);
+    // A search reads every document: it waits for a pause in the typing.
+    searchDelay_.setSingleShot(true);
+    searchDelay_.setInterval(300);
+    connect(&searchDelay_, &QTimer::timeout, this, &QuestionList::applySearch);
+    connect(search_, &QLineEdit::textChanged, &searchDelay_, qOverload<>(&QTimer::start));
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { lastCurrent_ = currentQuestion(); });
     connect(model_, &QAbstractItemModel::modelReset, this, &QuestionList::restoreCurrent);
 }

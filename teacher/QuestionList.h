@@ -1,6 +1,7 @@
 #pragma once
 // The numbered list of questions with their first lines, markers for problems and for changes an
 // import made, the buttons that change the list, dragging to reorder, and a search by text.
+#include <QTimer>
 #include <QWidget>
 
 class EditedTest;
@@ -34,5 +35,6 @@ private:
     QuestionListModel* model_;
     QuestionListView* list_;
     QLineEdit* search_;
+    QTimer searchDelay_;
     int lastCurrent_ = 0;
 };

@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -472,4 +473,29 @@ TEST_F(TeacherWindowTest, TryTheTestRunsTheStudentProgramOnATemporaryFileAndKeep
     EXPECT_EQ(QDir(folder.filePath("Reports")).entryList({"*.qzr"}, QDir::Files).size(), 1);
     EXPECT_TRUE(QDir(shared.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_EQ(trial.start(window_.test().toTestDocument(), QString()), "the student program is not installed beside this one");
+}
+
+TEST_F(TeacherWindowTest, SearchShowsOnlyTheQuestionsWhoseTextsHoldIt) {
+    makeQuestions(3);
+    auto* search = window_.questionList()->findChild<QLineEdit*>("search");
+    QuestionListView* list = window_.questionList()->list();
+    const auto shown = [list] {
+        QList<int> rows;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            if (!list->isRowHidden(row)) rows << row;
+        return rows;
+    };
+    // The search waits for a pause in the typing.
+    const auto shownAfterPause = [&](const QList<int>& expected) {
+        QTest::qWaitFor([&] { return shown() == expected; }, 3000);
+        return shown();
+    };
+    search->setFocus();
+    QTest::keyClicks(search, "q2");
+    EXPECT_EQ(shownAfterPause({1}), QList<int>({1}));
+    search->clear();
+    search->setText("Q3 ответ 5");  // a text of an answer only
+    EXPECT_EQ(shownAfterPause({2}), QList<int>({2}));
+    search->clear();
+    EXPECT_EQ(shownAfterPause({0, 1, 2}), QList<int>({0, 1, 2}));
 }
