@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     const double fileMb = QFileInfo(path).size() / (1024.0 * 1024.0);
     std::printf("save: %lld ms (goal < 3000)\nopen: %lld ms (goal < 1000), %zu questions\n",
                 static_cast<long long>(saveMs), static_cast<long long>(openMs), opened.questions.size());
-    std::printf("file %.1f MB; peak memory grew %.1f MB while saving and opening (goal < 3x the file)\n", fileMb,
-                peakMemoryMb() - memoryBefore);
+    std::printf("file %.1f MB; peak memory grew %.1f MB while saving and opening with the documents inflated "
+                "(the editor keeps them packed: bench_editor measures its memory)\n",
+                fileMb, peakMemoryMb() - memoryBefore);
     return 0;
 }
