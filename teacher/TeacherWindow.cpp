@@ -50,11 +50,13 @@ TeacherWindow::TeacherWindow(QWidget* parent)
     // A permanent label: tips shown in the status bar do not wipe it.
     questionCount_ = new QLabel;
     statusBar()->addWidget(questionCount_);
+    // A test opened or made anew is typed into from its question on; loading disables the
+    // editors for a moment, which would leave the focus in the format bar.
+    connect(test_, &EditedTest::reset, this, [this] { editor_->editor(0)->setFocus(); });
     files_->newTest();
     showTitle();
     showStatus();
     restoreWindowState();
-    editor_->editor(0)->setFocus();  // typing starts in the question, not in the font box
 }
 
 TeacherWindow::~TeacherWindow() = default;
