@@ -52,57 +52,83 @@ std::uint32_t rowPointer(std::uint32_t page, std::size_t row) {
 // Column type codes of the file and the in-row size of the fixed ones.
 enum class Kind : std::uint8_t {
     Boolean = 0x01,
+    Byte = 0x02,
     Integer = 0x03,
     Long = 0x04,
+    Currency = 0x05,
+    Float = 0x06,
+    Double = 0x07,
     DateTime = 0x08,
     Binary = 0x09,
     Text = 0x0A,
     Ole = 0x0B,
     Memo = 0x0C,
+    Guid = 0x0F,
+    Numeric = 0x10,
 };
-
-bool isFixed(Kind kind) {
-    return kind == Kind::Boolean || kind == Kind::Integer || kind == Kind::Long ||
-           kind == Kind::DateTime;
-}
 
 std::uint16_t fixedSize(Kind kind) {
     switch (kind) {
+    case Kind::Byte: return 1;
     case Kind::Integer: return 2;
-    case Kind::Long: return 4;
+    case Kind::Long:
+    case Kind::Float: return 4;
+    case Kind::Currency:
+    case Kind::Double:
     case Kind::DateTime: return 8;
+    case Kind::Guid: return 16;
+    case Kind::Numeric: return 17;
     default: return 0;  // Yes/No lives in the null mask
     }
 }
 
-std::uint16_t declaredLength(Kind kind) {
-    if (isFixed(kind)) return fixedSize(kind);
-    if (kind == Kind::Text) return 510;  // 255 UCS-2 characters
-    if (kind == Kind::Binary) return 255;
-    return 0;
-}
+bool isFixed(Kind kind) { return kind == Kind::Boolean || fixedSize(kind) > 0; }
 
 Kind kindOf(ColumnType type) {
     switch (type) {
     case ColumnType::Boolean: return Kind::Boolean;
+    case ColumnType::Byte: return Kind::Byte;
+    case ColumnType::Integer: return Kind::Integer;
     case ColumnType::Long: return Kind::Long;
+    case ColumnType::Currency: return Kind::Currency;
+    case ColumnType::Float: return Kind::Float;
+    case ColumnType::Double: return Kind::Double;
+    case ColumnType::DateTime: return Kind::DateTime;
+    case ColumnType::Binary: return Kind::Binary;
     case ColumnType::Text: return Kind::Text;
-    case ColumnType::Memo: return Kind::Memo;
     case ColumnType::Ole: return Kind::Ole;
+    case ColumnType::Memo: return Kind::Memo;
+    case ColumnType::Guid: return Kind::Guid;
+    case ColumnType::Numeric: return Kind::Numeric;
     }
     throw std::runtime_error("unknown column type");
 }
 
+// What a column is before it has a place in the row.
+struct ColumnSpec {
+    std::string name;
+    Kind kind;
+    std::uint16_t length = 0;
+    std::uint8_t precision = 0, scale = 0;
+};
+
+std::uint16_t declaredLength(const ColumnSpec& column) {
+    if (isFixed(column.kind)) return fixedSize(column.kind);
+    if (column.length > 0) return column.length;
+    if (column.kind == Kind::Text) return 510;  // 255 UCS-2 characters
+    if (column.kind == Kind::Binary) return 255;
+    return 0;
+}
+
 // A cell: the public values plus the date values of the catalogue.
-using Cell = std::variant<std::monostate, bool, std::int32_t, std::string, Bytes, double>;
+using Cell = std::variant<std::monostate, bool, std::int32_t, std::string, Bytes, StoredBytes, double>;
 
 Cell toCell(const Value& value) {
     return std::visit([](const auto& v) -> Cell { return v; }, value);
 }
 
 struct ColumnLayout {
-    std::string name;
-    Kind kind;
+    ColumnSpec spec;
     std::uint16_t number;
     std::uint16_t fixedOffset = 0;
     std::uint16_t varIndex = 0;
@@ -115,14 +141,14 @@ struct TableLayout {
     std::uint16_t fixedLength = 0;
 };
 
-TableLayout layoutOf(const std::string& name, const std::vector<std::pair<std::string, Kind>>& columns) {
+TableLayout layoutOf(const std::string& name, const std::vector<ColumnSpec>& columns) {
     if (columns.empty()) throw std::runtime_error("table " + name + " has no columns");
     TableLayout layout{name, {}, 0, 0};
-    for (const auto& [columnName, kind] : columns) {
-        ColumnLayout column{columnName, kind, static_cast<std::uint16_t>(layout.columns.size())};
-        if (isFixed(kind)) {
+    for (const ColumnSpec& spec : columns) {
+        ColumnLayout column{spec, static_cast<std::uint16_t>(layout.columns.size())};
+        if (isFixed(spec.kind)) {
             column.fixedOffset = layout.fixedLength;
-            layout.fixedLength = static_cast<std::uint16_t>(layout.fixedLength + fixedSize(kind));
+            layout.fixedLength = static_cast<std::uint16_t>(layout.fixedLength + fixedSize(spec.kind));
         } else {
             column.varIndex = layout.varCount++;
         }
@@ -254,6 +280,82 @@ private:
     RowPages pages_;
 };
 
+// Where one value goes in its row: the fixed part, the variable part, or the null mask alone.
+struct CellPlace {
+    std::uint8_t* fixed;
+    Bytes& variable;
+    LongValues& longValues;
+};
+
+std::runtime_error cannotHold(const TableLayout& table, const ColumnLayout& column) {
+    return std::runtime_error("column " + table.name + "." + column.spec.name + " cannot hold the value given");
+}
+
+// Bytes carried over from another file go in as they were; returns whether the value is set.
+bool placeStored(const TableLayout& table, const ColumnLayout& column, const Bytes& bytes, CellPlace place) {
+    const Kind kind = column.spec.kind;
+    if (kind == Kind::Boolean) return !bytes.empty() && bytes[0] != 0;
+    if (isFixed(kind)) {
+        if (bytes.size() != fixedSize(kind)) throw cannotHold(table, column);
+        std::copy(bytes.begin(), bytes.end(), place.fixed);
+    } else if (kind == Kind::Memo || kind == Kind::Ole) {
+        place.variable = place.longValues.reference(bytes);
+    } else {
+        if (bytes.size() > declaredLength(column.spec)) throw cannotHold(table, column);
+        place.variable = bytes;
+    }
+    return true;
+}
+
+// A value given by its meaning; returns whether the value is set.
+bool placeValue(const TableLayout& table, const ColumnLayout& column, const Cell& cell, CellPlace place) {
+    const auto mismatch = [&] { return cannotHold(table, column); };
+    switch (column.spec.kind) {
+    case Kind::Boolean:
+        if (!std::holds_alternative<bool>(cell)) throw mismatch();
+        return std::get<bool>(cell);
+    case Kind::Integer:
+        if (!std::holds_alternative<std::int32_t>(cell)) throw mismatch();
+        putU16(place.fixed, static_cast<std::uint16_t>(std::get<std::int32_t>(cell)));
+        return true;
+    case Kind::Long:
+        if (!std::holds_alternative<std::int32_t>(cell)) throw mismatch();
+        putI32(place.fixed, std::get<std::int32_t>(cell));
+        return true;
+    case Kind::DateTime:
+        if (!std::holds_alternative<double>(cell)) throw mismatch();
+        putF64(place.fixed, std::get<double>(cell));
+        return true;
+    case Kind::Text: {
+        if (!std::holds_alternative<std::string>(cell)) throw mismatch();
+        Bytes text = ucs2(std::get<std::string>(cell));
+        if (text.size() > declaredLength(column.spec))
+            throw std::runtime_error("text of " + table.name + "." + column.spec.name + " is longer than " +
+                                     std::to_string(declaredLength(column.spec) / 2) + " characters");
+        place.variable = std::move(text);
+        return true;
+    }
+    case Kind::Binary:
+        if (!std::holds_alternative<Bytes>(cell)) throw mismatch();
+        place.variable = std::get<Bytes>(cell);
+        return true;
+    case Kind::Memo:
+        if (!std::holds_alternative<std::string>(cell)) throw mismatch();
+        place.variable = place.longValues.reference(ucs2(std::get<std::string>(cell)));
+        return true;
+    case Kind::Ole:
+        if (const auto* bytes = std::get_if<Bytes>(&cell))
+            place.variable = place.longValues.reference(*bytes);
+        else if (const auto* text = std::get_if<std::string>(&cell))
+            place.variable = place.longValues.reference(Bytes(text->begin(), text->end()));
+        else
+            throw mismatch();
+        return true;
+    default:
+        throw mismatch();  // the other kinds take only stored bytes
+    }
+}
+
 // One row: column count, fixed part, variable part, offsets (last first), count, null mask.
 Bytes encodeRow(const TableLayout& table, const std::vector<Cell>& cells, LongValues& longValues) {
     const std::size_t columnCount = table.columns.size();
@@ -265,55 +367,11 @@ Bytes encodeRow(const TableLayout& table, const std::vector<Cell>& cells, LongVa
     for (const ColumnLayout& column : table.columns) {
         const Cell& cell = cells[column.number];
         if (std::holds_alternative<std::monostate>(cell)) continue;
-        const auto mismatch = [&] {
-            return std::runtime_error("column " + table.name + "." + column.name +
-                                      " cannot hold the value given");
-        };
-        bool present = true;
-        std::uint8_t* fixed = row.data() + 2 + column.fixedOffset;
-        switch (column.kind) {
-        case Kind::Boolean:
-            if (!std::holds_alternative<bool>(cell)) throw mismatch();
-            present = std::get<bool>(cell);
-            break;
-        case Kind::Integer:
-            if (!std::holds_alternative<std::int32_t>(cell)) throw mismatch();
-            putU16(fixed, static_cast<std::uint16_t>(std::get<std::int32_t>(cell)));
-            break;
-        case Kind::Long:
-            if (!std::holds_alternative<std::int32_t>(cell)) throw mismatch();
-            putI32(fixed, std::get<std::int32_t>(cell));
-            break;
-        case Kind::DateTime:
-            if (!std::holds_alternative<double>(cell)) throw mismatch();
-            putF64(fixed, std::get<double>(cell));
-            break;
-        case Kind::Text: {
-            if (!std::holds_alternative<std::string>(cell)) throw mismatch();
-            Bytes text = ucs2(std::get<std::string>(cell));
-            if (text.size() > declaredLength(Kind::Text))
-                throw std::runtime_error("text of " + table.name + "." + column.name +
-                                         " is longer than 255 characters");
-            varData[column.varIndex] = std::move(text);
-            break;
-        }
-        case Kind::Binary:
-            if (!std::holds_alternative<Bytes>(cell)) throw mismatch();
-            varData[column.varIndex] = std::get<Bytes>(cell);
-            break;
-        case Kind::Memo:
-            if (!std::holds_alternative<std::string>(cell)) throw mismatch();
-            varData[column.varIndex] = longValues.reference(ucs2(std::get<std::string>(cell)));
-            break;
-        case Kind::Ole:
-            if (const auto* bytes = std::get_if<Bytes>(&cell))
-                varData[column.varIndex] = longValues.reference(*bytes);
-            else if (const auto* text = std::get_if<std::string>(&cell))
-                varData[column.varIndex] = longValues.reference(Bytes(text->begin(), text->end()));
-            else
-                throw mismatch();
-            break;
-        }
+        Bytes noVariablePart;
+        Bytes& variable = isFixed(column.spec.kind) ? noVariablePart : varData[column.varIndex];
+        const CellPlace place{row.data() + 2 + column.fixedOffset, variable, longValues};
+        const auto* stored = std::get_if<StoredBytes>(&cell);
+        const bool present = stored ? placeStored(table, column, stored->bytes, place) : placeValue(table, column, cell, place);
         if (present) nullMask[column.number / 8] |= static_cast<std::uint8_t>(1u << (column.number % 8));
     }
 
@@ -391,18 +449,23 @@ void writeDefinition(PageFile& file, const WrittenTable& table, std::uint32_t us
     Bytes body;
     for (const ColumnLayout& column : table.layout.columns) {
         std::array<std::uint8_t, 25> entry{};
-        entry[0] = static_cast<std::uint8_t>(column.kind);
+        const Kind kind = column.spec.kind;
+        entry[0] = static_cast<std::uint8_t>(kind);
         putU16(&entry[5], column.number);
         putU16(&entry[7], column.varIndex);
         putU16(&entry[9], column.number);
-        if (column.kind == Kind::Text || column.kind == Kind::Memo) putU16(&entry[11], kGeneralSortOrder);
-        entry[15] = isFixed(column.kind) ? 0x03 : 0x02;
+        if (kind == Kind::Text || kind == Kind::Memo) putU16(&entry[11], kGeneralSortOrder);
+        if (kind == Kind::Numeric) {
+            entry[11] = column.spec.precision;
+            entry[12] = column.spec.scale;
+        }
+        entry[15] = isFixed(kind) ? 0x03 : 0x02;
         putU16(&entry[21], column.fixedOffset);
-        putU16(&entry[23], declaredLength(column.kind));
+        putU16(&entry[23], declaredLength(column.spec));
         body.insert(body.end(), entry.begin(), entry.end());
     }
     for (const ColumnLayout& column : table.layout.columns) {
-        const Bytes name = ucs2(column.name);
+        const Bytes name = ucs2(column.spec.name);
         body.push_back(static_cast<std::uint8_t>(name.size()));
         body.push_back(static_cast<std::uint8_t>(name.size() >> 8));
         body.insert(body.end(), name.begin(), name.end());
@@ -456,7 +519,7 @@ void writeHeader(Page& page) {
     rc4({0xC7, 0xDA, 0x39, 0x6B}, &page[0x18], 128);
 }
 
-std::vector<std::pair<std::string, Kind>> catalogColumns() {
+std::vector<ColumnSpec> catalogColumns() {
     return {{"Id", Kind::Long},           {"ParentId", Kind::Long},   {"Name", Kind::Text},
             {"Type", Kind::Integer},      {"DateCreate", Kind::DateTime}, {"DateUpdate", Kind::DateTime},
             {"Owner", Kind::Binary},      {"Flags", Kind::Long},      {"Database", Kind::Memo},
@@ -490,8 +553,9 @@ Bytes buildFile(const std::vector<Table>& tables) {
         catalogRow(kTablesContainerId, kDatabasesContainerId, "Tables", 3, 0),
         catalogRow(kCatalogPage, kTablesContainerId, "MSysObjects", 1, kSystemTableFlags)};
     for (const Table& table : tables) {
-        std::vector<std::pair<std::string, Kind>> columns;
-        for (const Column& column : table.columns) columns.emplace_back(column.name, kindOf(column.type));
+        std::vector<ColumnSpec> columns;
+        for (const Column& column : table.columns)
+            columns.push_back({column.name, kindOf(column.type), column.length, column.precision, column.scale});
         std::vector<std::vector<Cell>> rows;
         rows.reserve(table.rows.size());
         for (const auto& values : table.rows) {

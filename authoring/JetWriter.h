@@ -7,15 +7,24 @@
 
 namespace jet {
 
-enum class ColumnType { Boolean, Long, Text, Memo, Ole };
+enum class ColumnType { Boolean, Byte, Integer, Long, Currency, Float, Double, DateTime, Binary, Text, Ole, Memo, Guid, Numeric };
 
 struct Column {
     std::string name;
     ColumnType type;
+    std::uint16_t length = 0;               // declared bytes of Text and Binary; 0 for the usual 255 characters
+    std::uint8_t precision = 0, scale = 0;  // of Numeric
 };
 
-// NULL, Yes/No, 32-bit integer, text (UTF-8), or binary (OLE / long binary).
-using Value = std::variant<std::monostate, bool, std::int32_t, std::string, std::vector<std::uint8_t>>;
+// A value as a Jet file stores it, carried over from another file: a fixed column's bytes, a
+// text's stored (perhaps compressed) characters, a long value's whole data, Yes/No as one byte.
+struct StoredBytes {
+    std::vector<std::uint8_t> bytes;
+    bool operator==(const StoredBytes&) const = default;
+};
+
+// NULL, Yes/No, 32-bit integer, text (UTF-8), binary (OLE / long binary), or stored bytes.
+using Value = std::variant<std::monostate, bool, std::int32_t, std::string, std::vector<std::uint8_t>, StoredBytes>;
 
 struct Table {
     std::string name;

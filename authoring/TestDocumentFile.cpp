@@ -13,8 +13,13 @@ namespace {
 
 constexpr std::array<const char*, 5> AnswerColumns = {"A1", "A2", "A3", "A4", "A5"};
 
-QByteArray documentIn(TestTable& table, const char* column) { return UnpackBlob(table.blobValue(column)); }
+QByteArray documentIn(TestTable& table, const char* column, DocumentForm form) {
+    QByteArray stored = table.blobValue(column);
+    QByteArray inflated = UnpackBlob(stored);
+    return form == DocumentForm::Packed ? stored : inflated;
+}
 
+constexpr std::array<const char*, 6> QuestionColumns = {"Q", "A1", "A2", "A3", "A4", "A5"};
 const std::array<const char*, 6> SettingColumns = {"TestTitle", "QuestionCountForAnswer", "TimeForAnswer",
                                                    "AnswerBalls", "AllowReturn", "ResultHere"};
 
@@ -49,27 +54,117 @@ TestSettings readSettings(TestTable& table) {
 }
 
 // The reader takes NULL as 0 or false; the columns that were NULL are written NULL again.
-std::vector<std::string> unsetSettingsIn(const QString& path) {
-    JetDatabase database(path);
-    const std::unique_ptr<JetTable> table = database.openTable("TestInfo");
+std::vector<std::string> unsetSettingsIn(JetTable& table) {
     std::vector<std::string> unset;
-    if (table->rowCount() < 1) return unset;
-    table->moveTo(1);
+    if (table.rowCount() < 1) return unset;
+    table.moveTo(1);
     for (const char* column : SettingColumns) {
-        const int index = table->columnIndex(column);
-        if (index >= 0 && table->cell(index).isNull) unset.push_back(column);
+        const int index = table.columnIndex(column);
+        if (index >= 0 && table.cell(index).isNull) unset.push_back(column);
     }
     return unset;
 }
 
-std::vector<AuthoredQuestion> readQuestions(TestTable& table) {
+bool isOneOf(const std::string& name, const auto& names) {
+    const QString wanted = QString::fromStdString(name);
+    return std::any_of(names.begin(), names.end(),
+                       [&](const char* known) { return wanted.compare(QLatin1String(known), Qt::CaseInsensitive) == 0; });
+}
+
+jet::ColumnType keptTypeOf(const JetColumn& column) {
+    using jet::ColumnType;
+    switch (column.storedType) {
+    case 0x01: return ColumnType::Boolean;
+    case 0x02: return ColumnType::Byte;
+    case 0x03: return ColumnType::Integer;
+    case 0x04: return ColumnType::Long;
+    case 0x05: return ColumnType::Currency;
+    case 0x06: return ColumnType::Float;
+    case 0x07: return ColumnType::Double;
+    case 0x08: return ColumnType::DateTime;
+    case 0x09: return ColumnType::Binary;
+    case 0x0A: return ColumnType::Text;
+    case 0x0B: return ColumnType::Ole;
+    case 0x0C: return ColumnType::Memo;
+    case 0x0F: return ColumnType::Guid;
+    case 0x10: return ColumnType::Numeric;
+    default:
+        throw TestFileError("column " + column.name + " is of a type the editor cannot keep (" +
+                            std::to_string(column.storedType) + ")");
+    }
+}
+
+std::vector<KeptColumn> keptColumnsOf(const JetTable& table, const auto& ownColumns) {
+    std::vector<KeptColumn> kept;
+    const std::vector<JetColumn> columns = table.columns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const JetColumn& column = columns[i];
+        if (isOneOf(column.name, ownColumns)) continue;
+        const jet::ColumnType type = keptTypeOf(column);
+        const bool sized = type == jet::ColumnType::Text || type == jet::ColumnType::Binary;
+        kept.push_back({{column.name, type, static_cast<std::uint16_t>(sized ? column.size : 0),
+                         static_cast<std::uint8_t>(column.precision), static_cast<std::uint8_t>(column.scale)},
+                        i});
+    }
+    return kept;
+}
+
+// The values of the current row in the kept columns, as the file stores them.
+std::vector<jet::Value> keptValuesOf(JetTable& table, const std::vector<KeptColumn>& kept) {
+    std::vector<jet::Value> values;
+    values.reserve(kept.size());
+    for (const KeptColumn& column : kept) {
+        const JetCell cell = table.cell(static_cast<int>(column.position));
+        if (cell.isNull) values.emplace_back();
+        else values.emplace_back(jet::StoredBytes{{cell.bytes.begin(), cell.bytes.end()}});
+    }
+    return values;
+}
+
+// What the student program's reading leaves aside: NULL settings, and the columns it does not read.
+void readKeptColumns(const QString& path, TestDocument& document) {
+    JetDatabase database(path);
+    const std::unique_ptr<JetTable> settings = database.openTable("TestInfo");
+    document.unsetSettings = unsetSettingsIn(*settings);
+    document.keptSettingColumns = keptColumnsOf(*settings, SettingColumns);
+    if (settings->rowCount() >= 1) {
+        settings->moveTo(1);
+        document.keptSettingValues = keptValuesOf(*settings, document.keptSettingColumns);
+    }
+    const std::unique_ptr<JetTable> questions = database.openTable("Test");
+    document.keptQuestionColumns = keptColumnsOf(*questions, QuestionColumns);
+    if (document.keptQuestionColumns.empty()) return;
+    const auto rows = std::min<std::size_t>(static_cast<std::size_t>(questions->rowCount()), document.questions.size());
+    for (std::size_t row = 0; row < rows; ++row) {
+        questions->moveTo(static_cast<std::int32_t>(row + 1));
+        document.questions[row].kept = keptValuesOf(*questions, document.keptQuestionColumns);
+    }
+}
+
+// Kept columns go back to their places among the table's own; rows without values get NULL.
+std::size_t placeOf(const KeptColumn& kept, std::size_t size) { return std::min(kept.position, size); }
+
+void insertKeptColumns(std::vector<jet::Column>& columns, const std::vector<KeptColumn>& kept) {
+    for (const KeptColumn& column : kept)
+        columns.insert(columns.begin() + static_cast<std::ptrdiff_t>(placeOf(column, columns.size())), column.column);
+}
+
+void insertKeptValues(std::vector<jet::Value>& row, const std::vector<KeptColumn>& kept,
+                      const std::vector<jet::Value>& values) {
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        row.insert(row.begin() + static_cast<std::ptrdiff_t>(placeOf(kept[i], row.size())),
+                   i < values.size() ? values[i] : jet::Value{});
+}
+
+std::vector<AuthoredQuestion> readQuestions(TestTable& table, DocumentForm form) {
     table.open("Test");
     std::vector<AuthoredQuestion> questions(static_cast<std::size_t>(table.rowCount()));
     for (std::int32_t row = 1; row <= table.rowCount(); ++row) {
         table.moveTo(row);
         AuthoredQuestion& question = questions[static_cast<std::size_t>(row - 1)];
-        question.question = documentIn(table, "Q");
-        for (std::size_t k = 0; k < AnswerColumns.size(); ++k) question.answers[k] = documentIn(table, AnswerColumns[k]);
+        question.question = documentIn(table, "Q", form);
+        for (std::size_t k = 0; k < AnswerColumns.size(); ++k)
+            question.answers[k] = documentIn(table, AnswerColumns[k], form);
     }
     return questions;
 }
@@ -97,13 +192,16 @@ jet::Table settingsTable(const TestDocument& document) {
     std::vector<jet::Value> row;
     for (std::size_t i = 0; i < values.size(); ++i)
         row.push_back(settingValue(document, table.columns[i].name, values[i]));
+    insertKeptColumns(table.columns, document.keptSettingColumns);
+    insertKeptValues(row, document.keptSettingColumns, document.keptSettingValues);
     table.rows.push_back(std::move(row));
     return table;
 }
 
 // An empty slot is written NULL, as the file it came from had it.
-jet::Value packedCell(const QByteArray& document) {
+jet::Value packedCell(const QByteArray& document, bool packed) {
     if (document.isEmpty()) return std::monostate{};
+    if (packed) return std::vector<std::uint8_t>(document.begin(), document.end());
     return packDocument(document.toStdString());
 }
 
@@ -112,23 +210,26 @@ jet::Table questionTable(const TestDocument& document) {
     for (const char* column : AnswerColumns) table.columns.push_back({column, jet::ColumnType::Ole});
     table.rows.reserve(document.questions.size());
     for (const AuthoredQuestion& question : document.questions) {
-        std::vector<jet::Value> row{packedCell(question.question)};
-        for (const QByteArray& answer : question.answers) row.push_back(packedCell(answer));
+        std::vector<jet::Value> row{packedCell(question.question, document.documentsPacked)};
+        for (const QByteArray& answer : question.answers) row.push_back(packedCell(answer, document.documentsPacked));
+        insertKeptValues(row, document.keptQuestionColumns, question.kept);
         table.rows.push_back(std::move(row));
     }
+    insertKeptColumns(table.columns, document.keptQuestionColumns);
     return table;
 }
 
 }  // namespace
 
-TestDocument readTestDocument(const QString& path) {
+TestDocument readTestDocument(const QString& path, DocumentForm form) {
     TestTable table;
     table.setConnection(path);
     TestDocument document;
     document.settings = readSettings(table);
-    document.questions = readQuestions(table);
+    document.questions = readQuestions(table, form);
+    document.documentsPacked = form == DocumentForm::Packed;
     table.close();
-    document.unsetSettings = unsetSettingsIn(path);
+    readKeptColumns(path, document);
     return document;
 }
 

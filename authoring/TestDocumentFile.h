@@ -13,5 +13,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-TestDocument readTestDocument(const QString& path);                   // throws TestFileError
+enum class DocumentForm { Inflated, Packed };
+
+// Every document is inflated once, so a damaged one is found here even when kept packed.
+TestDocument readTestDocument(const QString& path, DocumentForm form = DocumentForm::Inflated);  // throws TestFileError
 void writeTestDocument(const QString& path, const TestDocument& document);  // throws TestDocumentSaveError

@@ -1,7 +1,10 @@
 #include "EditedTest.h"
 
+#include "DocumentPacking.h"
+#include "QuestionProblems.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "TestFile.h"
 #include "UndoCommands.h"
 
 #include <QTextDocument>
@@ -12,9 +15,29 @@ QByteArray& storedSlot(AuthoredQuestion& question, int slot) {
     return slot == 0 ? question.question : question.answers[static_cast<std::size_t>(slot - 1)];
 }
 
+const QByteArray& storedSlot(const AuthoredQuestion& question, int slot) {
+    return slot == 0 ? question.question : question.answers[static_cast<std::size_t>(slot - 1)];
+}
+
 QByteArray bytesOf(const QTextDocument& document) {
     if (document.isEmpty()) return {};
     return writeRtf(document);
+}
+
+QByteArray packed(const QByteArray& rtf) {
+    if (rtf.isEmpty()) return {};
+    const std::vector<std::uint8_t> bytes = packDocument(rtf.toStdString());
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+AuthoredQuestion packedQuestion(AuthoredQuestion question) {
+    for (int slot = 0; slot < DocumentsPerQuestion; ++slot) storedSlot(question, slot) = packed(storedSlot(question, slot));
+    return question;
+}
+
+QString firstLine(const QTextDocument& document) {
+    const QString text = document.toPlainText().trimmed();
+    return text.section(QChar('\n'), 0, 0).left(80);
 }
 
 }  // namespace
@@ -23,37 +46,91 @@ EditedQuestion::~EditedQuestion() = default;
 
 EditedTest::EditedTest(QObject* parent) : QObject(parent) {}
 
-void EditedTest::load(const TestDocument& document) {
+void EditedTest::markUnsaved() {
+    undoStack_.resetClean();
+}
+
+void EditedTest::load(const TestDocument& document, const std::vector<QString>& importWarnings) {
     emit aboutToReset();
     undoStack_.clear();
     settings_ = document.settings;
-    unsetSettings_ = document.unsetSettings;
+    restOfFile_.unsetSettings = document.unsetSettings;
+    restOfFile_.keptSettingColumns = document.keptSettingColumns;
+    restOfFile_.keptSettingValues = document.keptSettingValues;
+    restOfFile_.keptQuestionColumns = document.keptQuestionColumns;
     questions_.clear();
     for (const AuthoredQuestion& question : document.questions) {
         auto edited = std::make_shared<EditedQuestion>();
-        edited->stored = question;
+        edited->packed = document.documentsPacked ? question : packedQuestion(question);
+        if (questions_.size() < importWarnings.size()) edited->importWarning = importWarnings[questions_.size()];
         questions_.push_back(std::move(edited));
     }
     emit reset();
 }
 
 TestDocument EditedTest::toTestDocument() const {
-    TestDocument document;
+    TestDocument document = restOfFile_;
     document.settings = settings_;
-    document.unsetSettings = unsetSettings_;
     document.questions.reserve(questions_.size());
     for (int i = 0; i < questionCount(); ++i) document.questions.push_back(questionAsStored(i));
     return document;
 }
 
+TestDocument EditedTest::toPackedDocument() const {
+    TestDocument document = restOfFile_;
+    document.settings = settings_;
+    document.documentsPacked = true;
+    document.questions.reserve(questions_.size());
+    for (const EditedQuestionPtr& edited : questions_) {
+        AuthoredQuestion question = edited->packed;
+        for (int slot = 0; slot < DocumentsPerQuestion; ++slot) {
+            const QTextDocument* text = edited->documents[static_cast<std::size_t>(slot)].get();
+            if (text && text->isModified()) storedSlot(question, slot) = packed(bytesOf(*text));
+        }
+        document.questions.push_back(std::move(question));
+    }
+    return document;
+}
+
 AuthoredQuestion EditedTest::questionAsStored(int index) const {
     const EditedQuestion& edited = *questions_.at(static_cast<std::size_t>(index));
-    AuthoredQuestion question = edited.stored;
+    AuthoredQuestion question = edited.packed;
     for (int slot = 0; slot < DocumentsPerQuestion; ++slot) {
         const QTextDocument* text = edited.documents[static_cast<std::size_t>(slot)].get();
-        if (text && text->isModified()) storedSlot(question, slot) = bytesOf(*text);
+        QByteArray& bytes = storedSlot(question, slot);
+        bytes = text && text->isModified() ? bytesOf(*text) : UnpackBlob(bytes);
     }
     return question;
+}
+
+std::unique_ptr<QTextDocument> EditedTest::documentOf(const EditedQuestion& question, int slot) const {
+    auto document = std::make_unique<QTextDocument>();
+    readRtf(UnpackBlob(storedSlot(question.packed, slot)), *document);
+    return document;
+}
+
+// Documents not yet made are read for the entry and let go again, so that showing a long list
+// keeps no more than its entries.
+const QuestionEntry& EditedTest::entry(int question) {
+    EditedQuestion& edited = *questions_.at(static_cast<std::size_t>(question));
+    if (edited.entry) return *edited.entry;
+    std::array<std::unique_ptr<QTextDocument>, DocumentsPerQuestion> read;
+    std::array<const QTextDocument*, DocumentsPerQuestion> documents{};
+    for (std::size_t slot = 0; slot < documents.size(); ++slot) {
+        documents[slot] = edited.documents[slot].get();
+        if (!documents[slot]) {
+            read[slot] = documentOf(edited, static_cast<int>(slot));
+            documents[slot] = read[slot].get();
+        }
+    }
+    edited.entry = QuestionEntry{firstLine(*documents[0]), questionProblems(documents)};
+    return *edited.entry;
+}
+
+QString EditedTest::plainText(int question, int slot) const {
+    const EditedQuestion& edited = *questions_.at(static_cast<std::size_t>(question));
+    if (const QTextDocument* made = edited.documents.at(static_cast<std::size_t>(slot)).get()) return made->toPlainText();
+    return documentOf(edited, slot)->toPlainText();
 }
 
 void EditedTest::editSettings(const TestSettings& settings) {
@@ -62,7 +139,7 @@ void EditedTest::editSettings(const TestSettings& settings) {
 
 void EditedTest::applySettings(const TestSettings& settings) {
     // A setting the teacher has seen and kept is written from now on.
-    unsetSettings_.clear();
+    restOfFile_.unsetSettings.clear();
     settings_ = settings;
     emit settingsChanged();
 }
@@ -71,8 +148,7 @@ QTextDocument* EditedTest::document(int question, int slot) {
     EditedQuestion& edited = *questions_.at(static_cast<std::size_t>(question));
     auto& document = edited.documents.at(static_cast<std::size_t>(slot));
     if (!document) {
-        document = std::make_unique<QTextDocument>();
-        readRtf(storedSlot(edited.stored, slot), *document);
+        document = documentOf(edited, slot);
         document->clearUndoRedoStacks();
         document->setModified(false);
         QTextDocument* made = document.get();
@@ -80,7 +156,9 @@ QTextDocument* EditedTest::document(int question, int slot) {
                 [this, made] { undoStack_.push(new TextEditCommand(*made)); });
         connect(made, &QTextDocument::contentsChanged, this, [this, made] {
             const int index = indexOf(made);
-            if (index >= 0) emit questionTextChanged(index);
+            if (index < 0) return;
+            questions_[static_cast<std::size_t>(index)]->entry.reset();
+            emit questionTextChanged(index);
         });
     }
     return document.get();
@@ -99,7 +177,7 @@ void EditedTest::addQuestion(int at) {
 
 void EditedTest::duplicateQuestion(int index) {
     auto copy = std::make_shared<EditedQuestion>();
-    copy->stored = questionAsStored(index);
+    copy->packed = packedQuestion(questionAsStored(index));
     undoStack_.push(new InsertQuestionCommand(*this, index + 1, copy, tr("Duplicate question")));
 }
 
@@ -122,7 +200,35 @@ EditedQuestionPtr EditedTest::takeQuestion(int index) {
     return question;
 }
 
-void EditedTest::swapQuestions(int from, int to) {
-    std::swap(questions_.at(static_cast<std::size_t>(from)), questions_.at(static_cast<std::size_t>(to)));
+void EditedTest::relocateQuestion(int from, int to) {
+    EditedQuestionPtr question = questions_.at(static_cast<std::size_t>(from));
+    questions_.erase(questions_.begin() + from);
+    questions_.insert(questions_.begin() + to, std::move(question));
     emit questionsChanged();
+}
+
+void EditedTest::appendQuestions(const std::vector<AuthoredQuestion>& questions, const std::vector<QString>& warnings) {
+    std::vector<EditedQuestionPtr> edited;
+    edited.reserve(questions.size());
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        auto question = std::make_shared<EditedQuestion>();
+        question->packed = packedQuestion(questions[i]);
+        if (i < warnings.size()) question->importWarning = warnings[i];
+        edited.push_back(std::move(question));
+    }
+    undoStack_.push(new AppendQuestionsCommand(*this, std::move(edited)));
+}
+
+void EditedTest::appendQuestions(const std::vector<EditedQuestionPtr>& questions) {
+    questions_.insert(questions_.end(), questions.begin(), questions.end());
+    emit questionsChanged();
+}
+
+void EditedTest::removeLastQuestions(int count) {
+    questions_.erase(questions_.end() - count, questions_.end());
+    emit questionsChanged();
+}
+
+const QString& EditedTest::importWarning(int index) const {
+    return questions_.at(static_cast<std::size_t>(index))->importWarning;
 }

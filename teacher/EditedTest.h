@@ -1,22 +1,33 @@
 #pragma once
-// The test open in the editor: the model from authoring/ plus, for each question the teacher
-// has looked at, its six documents as QTextDocuments. Every change goes through one undo stack.
+// The test open in the editor: the model from authoring/ with its documents packed as the file
+// holds them, plus, for each question the teacher has looked at, its six documents as
+// QTextDocuments. Every change goes through one undo stack.
 #include "TestDocument.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QUndoStack>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTextDocument;
 
 constexpr int DocumentsPerQuestion = 6;  // the question, then answers 1..5 (1 is the correct one)
 
+// What the question list shows of a question.
+struct QuestionEntry {
+    QString firstLine;
+    QStringList problems;  // what the student program would stumble on
+};
+
 struct EditedQuestion {
-    AuthoredQuestion stored;
+    AuthoredQuestion packed;  // the documents packed, as the file holds them
+    QString importWarning;    // what an import changed to make the question fit; shown in the list
     std::array<std::unique_ptr<QTextDocument>, DocumentsPerQuestion> documents;  // made on first use
+    std::optional<QuestionEntry> entry;  // worked out when the list first shows the question
     ~EditedQuestion();
 };
 using EditedQuestionPtr = std::shared_ptr<EditedQuestion>;
@@ -26,9 +37,12 @@ class EditedTest : public QObject {
 public:
     explicit EditedTest(QObject* parent = nullptr);
 
-    void load(const TestDocument& document);  // clears the undo history
-    TestDocument toTestDocument() const;      // documents not changed keep their stored bytes
-    AuthoredQuestion questionAsStored(int index) const;
+    // Clears the undo history; warnings of an import by question index, if it came from one.
+    void load(const TestDocument& document, const std::vector<QString>& importWarnings = {});
+    void markUnsaved();                       // e.g. restored or imported work not yet in its file
+    TestDocument toTestDocument() const;      // documents inflated, for other formats
+    TestDocument toPackedDocument() const;    // for the file: documents not changed are not packed again
+    AuthoredQuestion questionAsStored(int index) const;  // inflated
     QUndoStack& undoStack() { return undoStack_; }
     bool isModified() const { return !undoStack_.isClean(); }
     void markSaved() { undoStack_.setClean(); }
@@ -38,18 +52,26 @@ public:
     void applySettings(const TestSettings& settings);
 
     int questionCount() const { return static_cast<int>(questions_.size()); }
-    QTextDocument* document(int question, int slot);
+    QTextDocument* document(int question, int slot);  // kept from then on
+    const QuestionEntry& entry(int question);
+    QString plainText(int question, int slot) const;  // without keeping a document
 
     // Undoable list changes.
     void addQuestion(int at);
     void duplicateQuestion(int index);
     void deleteQuestion(int index);
     void moveQuestion(int from, int to);
+    // Imported questions, with the warnings of the import by index into them.
+    void appendQuestions(const std::vector<AuthoredQuestion>& questions, const std::vector<QString>& warnings);
+
+    const QString& importWarning(int index) const;
 
     // The raw changes the undo commands make.
     void insertQuestion(int at, EditedQuestionPtr question);
     EditedQuestionPtr takeQuestion(int index);
-    void swapQuestions(int from, int to);
+    void relocateQuestion(int from, int to);
+    void appendQuestions(const std::vector<EditedQuestionPtr>& questions);
+    void removeLastQuestions(int count);
 
 signals:
     void aboutToReset();
@@ -60,9 +82,12 @@ signals:
 
 private:
     int indexOf(const QTextDocument* document) const;
+    std::unique_ptr<QTextDocument> documentOf(const EditedQuestion& question, int slot) const;
 
     TestSettings settings_;
-    std::vector<std::string> unsetSettings_;
+    // What the file holds that the editor has no field for, written back as it came: settings
+    // left NULL and columns of its own. Its settings and questions stay empty.
+    TestDocument restOfFile_;
     std::vector<EditedQuestionPtr> questions_;
     QUndoStack undoStack_;
 };

@@ -1,5 +1,6 @@
 #include "FileActions.h"
 
+#include "BankActions.h"
 #include "EditedTest.h"
 #include "RecentFiles.h"
 #include "TestDocumentFile.h"
@@ -27,6 +28,11 @@ TestDocument newDocument() {
 FileActions::FileActions(EditedTest& test, QWidget& window) : QObject(&window), test_(test), window_(window) {
     askUnsaved = [this] { return askUnsavedWithDialog(); };
     askSavePath = [this] { return askSavePathWithDialog(); };
+    askRestore = [this] {
+        return QMessageBox::question(&window_, tr("Restore unsaved test"),
+                                     tr("The editor closed without saving a test last time. "
+                                        "Restore the unsaved copy?")) == QMessageBox::Yes;
+    };
     recoveryTimer_.setInterval(RecoveryIntervalMs);
     connect(&recoveryTimer_, &QTimer::timeout, this, &FileActions::writeRecoveryCopy);
     recoveryTimer_.start();
@@ -46,13 +52,14 @@ void FileActions::newTest() {
 bool FileActions::open() {
     if (!confirmLoss()) return false;
     const QString path = QFileDialog::getOpenFileName(&window_, tr("Open test"), QFileInfo(path_).path(),
-                                                      tr("Tests (*.qzt);;All files (*)"));
+                                                      BankActions::openFilter());
     return !path.isEmpty() && openFile(path);
 }
 
 bool FileActions::openFile(const QString& path) {
+    if (openBank && BankActions::isBankFile(path)) return openBank(path);
     try {
-        test_.load(readTestDocument(path));
+        test_.load(readTestDocument(path, DocumentForm::Packed));
     } catch (const std::exception& error) {
         QMessageBox::critical(&window_, tr("Open test"),
                               tr("Cannot open %1:\n%2").arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())));
@@ -61,6 +68,12 @@ bool FileActions::openFile(const QString& path) {
     rememberRecentFile(path);
     setPath(path);
     return true;
+}
+
+void FileActions::loadUnsaved(const TestDocument& document, const std::vector<QString>& importWarnings) {
+    test_.load(document, importWarnings);
+    test_.markUnsaved();
+    setPath(QString());
 }
 
 bool FileActions::save() { return path_.isEmpty() ? saveAs() : saveTo(path_); }
@@ -74,7 +87,7 @@ bool FileActions::saveAs() {
 
 bool FileActions::saveTo(const QString& path) {
     try {
-        writeTestDocument(path, test_.toTestDocument());
+        writeTestDocument(path, test_.toPackedDocument());
     } catch (const std::exception& error) {
         QMessageBox::critical(&window_, tr("Save test"),
                               tr("The test was not saved to %1; the file there is unchanged.\n%2")
@@ -131,7 +144,7 @@ void FileActions::writeRecoveryCopy() {
     if (!test_.isModified()) return;
     QDir().mkpath(QFileInfo(recoveryPath()).path());
     try {
-        writeTestDocument(recoveryPath(), test_.toTestDocument());
+        writeTestDocument(recoveryPath(), test_.toPackedDocument());
     } catch (const std::exception&) {
         // The copy is a courtesy: the teacher still has the open document and Save.
     }
@@ -139,13 +152,10 @@ void FileActions::writeRecoveryCopy() {
 
 void FileActions::offerRecovery() {
     if (!QFileInfo::exists(recoveryPath())) return;
-    const auto answer = QMessageBox::question(&window_, tr("Restore unsaved test"),
-                                              tr("The editor closed without saving a test last time. "
-                                                 "Restore the unsaved copy?"));
-    if (answer == QMessageBox::Yes) {
+    if (askRestore()) {
         try {
-            test_.load(readTestDocument(recoveryPath()));
-            setPath(QString());
+            // Restored work is in no file yet: closing asks about it like any unsaved change.
+            loadUnsaved(readTestDocument(recoveryPath(), DocumentForm::Packed));
             return;
         } catch (const std::exception&) {
             QMessageBox::warning(&window_, tr("Restore unsaved test"), tr("The unsaved copy cannot be read."));

@@ -6,9 +6,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 class EditedTest;
 class QWidget;
+struct TestDocument;
 
 enum class UnsavedChoice { Save, Discard, Cancel };
 
@@ -20,16 +22,22 @@ public:
 
     void newTest();
     bool open();
-    bool openFile(const QString& path);
+    bool openFile(const QString& path);  // a test file, or a question bank through openBank
+    // A test that has no file yet, or is not in it: restored, or made from a question bank.
+    void loadUnsaved(const TestDocument& document, const std::vector<QString>& importWarnings = {});
     bool save();
     bool saveAs();
     bool saveTo(const QString& path);
     bool closeTest();     // asks about unsaved changes; false when the teacher cancels
     bool confirmLoss();   // true when nothing unsaved is lost, or the teacher chose so
 
-    // Replaceable for tests: the Save / Discard / Cancel question and the Save As file name.
+    // Replaceable for tests: the Save / Discard / Cancel question, the Save As file name, and
+    // whether to restore the recovery copy.
     std::function<UnsavedChoice()> askUnsaved;
     std::function<QString()> askSavePath;
+    std::function<bool()> askRestore;
+    // Opens a question bank as a new test; set by the window.
+    std::function<bool(const QString& path)> openBank;
 
     static QString recoveryPath();
     void offerRecovery();

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextList>
 #include <QToolButton>
@@ -52,6 +53,7 @@ FormatToolBar::FormatToolBar(QWidget* parent) : QToolBar(tr("Format"), parent), 
     addSeparator();
 
     font_->setObjectName("font");
+    font_->setMaximumWidth(180);
     font_->setToolTip(tr("Font"));
     addWidget(font_);
     connect(font_, &QFontComboBox::textActivated, this, [this](const QString& family) {
@@ -75,6 +77,9 @@ FormatToolBar::FormatToolBar(QWidget* parent) : QToolBar(tr("Format"), parent), 
     colour->setObjectName("colour");
     addSeparator();
 
+    // Alignment and lists share one menu, and pictures another, so that the bar fits a window of
+    // 1100 pixels.
+    auto* paragraph = new QMenu(tr("Paragraph"), this);
     auto* alignments = new QActionGroup(this);
     const struct {
         const char* name;
@@ -85,7 +90,7 @@ FormatToolBar::FormatToolBar(QWidget* parent) : QToolBar(tr("Format"), parent), 
                   {"alignRight", tr("Right"), Qt::AlignRight},
                   {"alignJustify", tr("Justify"), Qt::AlignJustify}};
     for (const auto& a : aligns) {
-        QAction* action = addAction(a.text);
+        QAction* action = paragraph->addAction(a.text);
         action->setObjectName(a.name);
         action->setCheckable(true);
         alignments->addAction(action);
@@ -100,28 +105,34 @@ FormatToolBar::FormatToolBar(QWidget* parent) : QToolBar(tr("Format"), parent), 
         QTextListFormat::Style style;
     } lists[] = {{"bulletList", tr("Bulleted list"), QTextListFormat::ListDisc},
                  {"numberedList", tr("Numbered list"), QTextListFormat::ListDecimal}};
+    paragraph->addSeparator();
     for (const auto& l : lists) {
-        QAction* action = addAction(l.text);
+        QAction* action = paragraph->addAction(l.text);
         action->setObjectName(l.name);
         const QTextListFormat::Style style = l.style;
         connect(action, &QAction::triggered, this, [this, style] {
             if (target_) target_->textCursor().createList(style);
         });
     }
+    addMenu(paragraph, "paragraph");
     addSeparator();
 
-    QAction* picture = addAction(tr("Picture…"), this, &FormatToolBar::choosePicture);
-    picture->setObjectName("picture");
-    QAction* paste = addAction(tr("Paste picture"), this, &FormatToolBar::insertPictureFromClipboard);
-    paste->setObjectName("pastePicture");
+    auto* pictures = new QMenu(tr("Picture"), this);
+    pictures->addAction(tr("From a file…"), this, &FormatToolBar::choosePicture)->setObjectName("picture");
+    pictures->addAction(tr("Paste from the clipboard"), this, &FormatToolBar::insertPictureFromClipboard)
+        ->setObjectName("pastePicture");
+    addMenu(pictures, "pictures");
     auto* symbols = new QMenu(tr("Symbol"), this);
     for (const QString& symbol : Symbols)
         symbols->addAction(symbol, this, [this, symbol] { insertSymbol(symbol); });
-    QAction* symbol = symbols->menuAction();
-    symbol->setObjectName("symbol");
-    addAction(symbol);
-    if (auto* button = qobject_cast<QToolButton*>(widgetForAction(symbol)))
-        button->setPopupMode(QToolButton::InstantPopup);
+    addMenu(symbols, "symbol");
+}
+
+void FormatToolBar::addMenu(QMenu* menu, const QString& name) {
+    QAction* action = menu->menuAction();
+    action->setObjectName(name);
+    addAction(action);
+    if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action))) button->setPopupMode(QToolButton::InstantPopup);
 }
 
 QAction* FormatToolBar::addFormatAction(const QString& name, const QString& text, const QKeySequence& shortcut) {
@@ -154,16 +165,18 @@ void FormatToolBar::showFormatOf(const QTextCharFormat& format) {
     show("underline", format.fontUnderline());
     show("subscript", format.verticalAlignment() == QTextCharFormat::AlignSubScript);
     show("superscript", format.verticalAlignment() == QTextCharFormat::AlignSuperScript);
+    // Text without a font of its own is shown in the editor's.
+    const QFont fallback = target_ ? target_->document()->defaultFont() : font();
+    const QStringList families = format.fontFamilies().toStringList();
     const QSignalBlocker fontBlocker(font_), sizeBlocker(size_);
-    if (!format.fontFamilies().toStringList().isEmpty()) font_->setCurrentFont(QFont(format.fontFamilies().toStringList().first()));
-    if (format.fontPointSize() > 0) size_->setCurrentText(QString::number(format.fontPointSize()));
+    font_->setCurrentFont(QFont(families.isEmpty() ? fallback.family() : families.first()));
+    size_->setCurrentText(QString::number(format.fontPointSize() > 0 ? format.fontPointSize() : fallback.pointSizeF()));
 }
 
 void FormatToolBar::mergeFormat(const QTextCharFormat& format) {
     if (!target_) return;
-    QTextCursor cursor = target_->textCursor();
-    if (!cursor.hasSelection()) cursor.select(QTextCursor::WordUnderCursor);
-    cursor.mergeCharFormat(format);
+    // Without a selection the format is for what is typed next, as in a word processor: turning
+    // subscript off after "H2" must not take it from the 2.
     target_->mergeCurrentCharFormat(format);
 }
 

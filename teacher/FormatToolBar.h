@@ -4,6 +4,7 @@
 #include <QToolBar>
 
 class QAction;
+class QMenu;
 class QFontComboBox;
 class QComboBox;
 class QTextCharFormat;
@@ -22,6 +23,7 @@ public:
 
 private:
     QAction* addFormatAction(const QString& name, const QString& text, const QKeySequence& shortcut);
+    void addMenu(QMenu* menu, const QString& name);  // shown as a button that opens it
     void mergeFormat(const QTextCharFormat& format);
     void toggleVerticalAlignment(bool on, int alignment);
     void chooseColour();

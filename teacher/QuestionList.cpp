@@ -1,13 +1,12 @@
 #include "QuestionList.h"
 
 #include "EditedTest.h"
-#include "QuestionProblems.h"
+#include "QuestionListModel.h"
+#include "QuestionListView.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QStyle>
-#include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,17 +20,14 @@ QToolButton* button(const QString& text, const QString& name, QWidget* parent) {
     return b;
 }
 
-QString firstLine(const QTextDocument& document) {
-    const QString text = document.toPlainText().trimmed();
-    return text.section(QChar('\n'), 0, 0).left(80);
-}
-
 }  // namespace
 
 QuestionList::QuestionList(EditedTest& test, QWidget* parent)
-    : QWidget(parent), test_(test), list_(new QListWidget), search_(new QLineEdit) {
+    : QWidget(parent), test_(test), model_(new QuestionListModel(test, this)), list_(new QuestionListView),
+      search_(new QLineEdit) {
     setObjectName("questionList");
     list_->setObjectName("questions");
+    list_->setModel(model_);
     search_->setObjectName("search");
     search_->setPlaceholderText(tr("Search questions"));
     search_->setClearButtonEnabled(true);
@@ -59,48 +55,41 @@ QuestionList::QuestionList(EditedTest& test, QWidget* parent)
     layout->addWidget(list_);
     layout->addLayout(buttons);
 
-    connect(list_, &QListWidget::currentRowChanged, this, &QuestionList::currentQuestionChanged);
-    connect(search_, &QLineEdit::textChanged, this, &QuestionList::applySearch);
-    connect(&test_, &EditedTest::reset, this, &QuestionList::rebuild);
-    connect(&test_, &EditedTest::questionsChanged, this, &QuestionList::rebuild);
-    connect(&test_, &EditedTest::questionTextChanged, this, &QuestionList::refreshEntry);
+    list_->moveQuestion = [this](int from, int to) { moveQuestion(from, to); };
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { emit currentQuestionChanged(current.row()); });
+    // A search reads every document: it waits for a pause in the typing.
+    searchDelay_.setSingleShot(true);
+    searchDelay_.setInterval(300);
+    connect(&searchDelay_, &QTimer::timeout, this, &QuestionList::applySearch);
+    connect(search_, &QLineEdit::textChanged, &searchDelay_, qOverload<>(&QTimer::start));
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { lastCurrent_ = currentQuestion(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, &QuestionList::restoreCurrent);
 }
 
-int QuestionList::currentQuestion() const { return list_->currentRow(); }
+int QuestionList::currentQuestion() const { return list_->currentIndex().row(); }
 
-void QuestionList::selectQuestion(int index) { list_->setCurrentRow(index); }
+void QuestionList::selectQuestion(int index) { list_->setCurrentIndex(model_->index(index)); }
 
-void QuestionList::rebuild() {
-    const int current = list_->currentRow();
-    QSignalBlocker blocker(list_);
-    list_->clear();
-    for (int i = 0; i < test_.questionCount(); ++i) {
-        list_->addItem(QString());
-        refreshEntry(i);
+// After the list changed the same place stays current, or the last question when it is gone.
+void QuestionList::restoreCurrent() {
+    const int row = std::min(std::max(lastCurrent_, 0), test_.questionCount() - 1);
+    {
+        const QSignalBlocker blocker(list_->selectionModel());
+        selectQuestion(row);
     }
-    blocker.unblock();
-    list_->setCurrentRow(std::min(std::max(current, 0), test_.questionCount() - 1));
-    emit currentQuestionChanged(list_->currentRow());
+    emit currentQuestionChanged(currentQuestion());
     applySearch();
 }
 
-void QuestionList::refreshEntry(int index) {
-    QListWidgetItem* item = list_->item(index);
-    if (!item) return;
-    const QStringList problems = questionProblems(test_, index);
-    item->setText(QString("%1. %2").arg(index + 1).arg(firstLine(*test_.document(index, 0))));
-    item->setIcon(problems.isEmpty() ? QIcon() : style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    item->setToolTip(problems.join('\n'));
-    item->setData(Qt::UserRole, problems);
-}
-
+// Only a search reads every document; the documents not open in the editor are let go again.
 void QuestionList::applySearch() {
     const QString needle = search_->text().trimmed();
-    for (int i = 0; i < list_->count(); ++i) {
+    for (int i = 0; i < test_.questionCount(); ++i) {
         bool found = needle.isEmpty();
         for (int slot = 0; slot < DocumentsPerQuestion && !found; ++slot)
-            found = test_.document(i, slot)->toPlainText().contains(needle, Qt::CaseInsensitive);
-        list_->item(i)->setHidden(!found);
+            found = test_.plainText(i, slot).contains(needle, Qt::CaseInsensitive);
+        list_->setRowHidden(i, !found);
     }
 }
 
@@ -122,16 +111,17 @@ void QuestionList::deleteQuestion() {
     if (index >= 0) test_.deleteQuestion(index);
 }
 
+void QuestionList::moveQuestion(int from, int to) {
+    test_.moveQuestion(from, to);
+    selectQuestion(to);
+}
+
 void QuestionList::moveUp() {
     const int index = currentQuestion();
-    if (index <= 0) return;
-    test_.moveQuestion(index, index - 1);
-    selectQuestion(index - 1);
+    if (index > 0) moveQuestion(index, index - 1);
 }
 
 void QuestionList::moveDown() {
     const int index = currentQuestion();
-    if (index < 0 || index + 1 >= test_.questionCount()) return;
-    test_.moveQuestion(index, index + 1);
-    selectQuestion(index + 1);
+    if (index >= 0 && index + 1 < test_.questionCount()) moveQuestion(index, index + 1);
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The numbered list of questions with their first lines and problem markers, the buttons that
-// change the list, and a search by text.
+// The numbered list of questions with their first lines, markers for problems and for changes an
+// import made, the buttons that change the list, dragging to reorder, and a search by text.
+#include <QTimer>
 #include <QWidget>
 
 class EditedTest;
 class QLineEdit;
-class QListWidget;
+class QuestionListModel;
+class QuestionListView;
 
 class QuestionList : public QWidget {
     Q_OBJECT
@@ -13,23 +15,26 @@ public:
     explicit QuestionList(EditedTest& test, QWidget* parent = nullptr);
     int currentQuestion() const;
     void selectQuestion(int index);
-    QListWidget* list() const { return list_; }
+    QuestionListView* list() const { return list_; }
 
     void addQuestion();
     void duplicateQuestion();
     void deleteQuestion();
     void moveUp();
     void moveDown();
+    void moveQuestion(int from, int to);
 
 signals:
     void currentQuestionChanged(int index);
 
 private:
-    void rebuild();
-    void refreshEntry(int index);
+    void restoreCurrent();
     void applySearch();
 
     EditedTest& test_;
-    QListWidget* list_;
+    QuestionListModel* model_;
+    QuestionListView* list_;
     QLineEdit* search_;
+    QTimer searchDelay_;
+    int lastCurrent_ = 0;
 };

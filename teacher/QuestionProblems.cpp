@@ -1,7 +1,5 @@
 #include "QuestionProblems.h"
 
-#include "EditedTest.h"
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -38,13 +36,13 @@ bool hasLargePicture(const QTextDocument& document) {
 
 }  // namespace
 
-QStringList questionProblems(EditedTest& test, int index) {
+QStringList questionProblems(const std::array<const QTextDocument*, 6>& documents) {
     QStringList problems;
-    if (test.document(index, 0)->isEmpty()) problems << QCoreApplication::translate("QuestionProblems", "The question is empty");
+    if (documents[0]->isEmpty()) problems << QCoreApplication::translate("QuestionProblems", "The question is empty");
     QSet<QString> answers;
-    bool emptyAnswer = false, equalAnswers = false, largePicture = hasLargePicture(*test.document(index, 0));
-    for (int slot = 1; slot < DocumentsPerQuestion; ++slot) {
-        const QTextDocument& answer = *test.document(index, slot);
+    bool emptyAnswer = false, equalAnswers = false, largePicture = hasLargePicture(*documents[0]);
+    for (std::size_t slot = 1; slot < documents.size(); ++slot) {
+        const QTextDocument& answer = *documents[slot];
         const QString text = answer.toPlainText().trimmed();
         if (answer.isEmpty()) emptyAnswer = true;
         else if (answers.contains(text) && !text.isEmpty()) equalAnswers = true;

@@ -1,5 +1,6 @@
 #include "TeacherWindow.h"
 
+#include "BankActions.h"
 #include "EditedTest.h"
 #include "FileActions.h"
 #include "FormatToolBar.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
@@ -26,6 +28,7 @@
 
 TeacherWindow::TeacherWindow(QWidget* parent)
     : QMainWindow(parent), test_(new EditedTest(this)), files_(new FileActions(*test_, *this)),
+      banks_(new BankActions(*test_, *files_, *this)),
       tabs_(new QTabWidget), format_(new FormatToolBar(this)), trial_(new TestTrial(this)) {
     setObjectName("teacherWindow");
     tabs_->setObjectName("tabs");
@@ -39,10 +42,17 @@ TeacherWindow::TeacherWindow(QWidget* parent)
     addToolBar(format_);
     format_->setTarget(editor_->activeEditor());
     connect(editor_, &QuestionEditor::activeEditorChanged, format_, &FormatToolBar::setTarget);
+    files_->openBank = [this](const QString& path) { return banks_->openBank(path); };
     connect(files_, &FileActions::pathChanged, this, &TeacherWindow::showTitle);
     connect(&test_->undoStack(), &QUndoStack::cleanChanged, this, &TeacherWindow::showTitle);
     connect(test_, &EditedTest::questionsChanged, this, &TeacherWindow::showStatus);
     connect(test_, &EditedTest::reset, this, &TeacherWindow::showStatus);
+    // A permanent label: tips shown in the status bar do not wipe it.
+    questionCount_ = new QLabel;
+    statusBar()->addWidget(questionCount_);
+    // A test opened or made anew is typed into from its question on; loading disables the
+    // editors for a moment, which would leave the focus in the format bar.
+    connect(test_, &EditedTest::reset, this, [this] { editor_->editor(0)->setFocus(); });
     files_->newTest();
     showTitle();
     showStatus();
@@ -81,6 +91,11 @@ void TeacherWindow::makeFileMenu() {
     QAction* saveAction = menu->addAction(tr("&Save"), QKeySequence::Save, files_, [this] { files_->save(); });
     menu->addAction(tr("Save &as…"), QKeySequence::SaveAs, files_, [this] { files_->saveAs(); });
     menu->addAction(tr("&Close"), QKeySequence::Close, files_, [this] { files_->closeTest(); });
+    menu->addSeparator();
+    menu->addAction(tr("&Import…"), QKeySequence("Ctrl+Shift+I"), banks_, [this] { banks_->importBank(); })
+        ->setObjectName("import");
+    menu->addAction(tr("&Export…"), QKeySequence("Ctrl+Shift+E"), banks_, [this] { banks_->exportBank(); })
+        ->setObjectName("export");
     menu->addSeparator();
     menu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
     newAction->setObjectName("new");
@@ -131,7 +146,7 @@ void TeacherWindow::previewQuestion() {
 }
 
 void TeacherWindow::tryTest() {
-    const QString fault = trial_->start(test_->toTestDocument());
+    const QString fault = trial_->start(test_->toPackedDocument());
     if (!fault.isEmpty()) QMessageBox::warning(this, tr("Try the test"), tr("The test cannot be tried:\n%1").arg(fault));
 }
 
@@ -151,7 +166,7 @@ void TeacherWindow::showTitle() {
 }
 
 void TeacherWindow::showStatus() {
-    statusBar()->showMessage(tr("Questions: %1").arg(test_->questionCount()));
+    questionCount_->setText(tr("Questions: %1").arg(test_->questionCount()));
 }
 
 void TeacherWindow::restoreWindowState() {

@@ -3,9 +3,11 @@
 // first tab. The panels do the work.
 #include <QMainWindow>
 
+class BankActions;
 class EditedTest;
 class FileActions;
 class FormatToolBar;
+class QLabel;
 class QMenu;
 class QTabWidget;
 class QuestionEditor;
@@ -21,6 +23,7 @@ public:
 
     EditedTest& test() { return *test_; }
     FileActions& files() { return *files_; }
+    BankActions& banks() { return *banks_; }
     QTabWidget* tabs() const { return tabs_; }
     SettingsPanel* settingsPanel() const { return settings_; }
     QuestionList* questionList() const { return list_; }
@@ -46,6 +49,7 @@ private:
 
     EditedTest* test_;
     FileActions* files_;
+    BankActions* banks_;
     QTabWidget* tabs_;
     SettingsPanel* settings_ = nullptr;
     QuestionList* list_ = nullptr;
@@ -53,4 +57,5 @@ private:
     FormatToolBar* format_;
     TestTrial* trial_;
     QMenu* recentMenu_ = nullptr;
+    QLabel* questionCount_ = nullptr;
 };

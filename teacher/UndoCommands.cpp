@@ -30,6 +30,9 @@ InsertQuestionCommand::InsertQuestionCommand(EditedTest& test, int at, EditedQue
 DeleteQuestionCommand::DeleteQuestionCommand(EditedTest& test, int index)
     : QUndoCommand(EditedTest::tr("Delete question")), test_(test), index_(index) {}
 
+AppendQuestionsCommand::AppendQuestionsCommand(EditedTest& test, std::vector<EditedQuestionPtr> questions)
+    : QUndoCommand(EditedTest::tr("Import questions")), test_(test), questions_(std::move(questions)) {}
+
 MoveQuestionCommand::MoveQuestionCommand(EditedTest& test, int from, int to)
     : QUndoCommand(EditedTest::tr("Move question")), test_(test), from_(from), to_(to) {}
 

@@ -42,11 +42,24 @@ private:
     EditedQuestionPtr question_;
 };
 
+// Appended questions, imported from a question bank: one step however many they are.
+class AppendQuestionsCommand : public QUndoCommand {
+public:
+    AppendQuestionsCommand(EditedTest& test, std::vector<EditedQuestionPtr> questions);
+    void undo() override { test_.removeLastQuestions(static_cast<int>(questions_.size())); }
+    void redo() override { test_.appendQuestions(questions_); }
+
+private:
+    EditedTest& test_;
+    std::vector<EditedQuestionPtr> questions_;
+};
+
+// The question at from goes to index to, the others closing up behind it.
 class MoveQuestionCommand : public QUndoCommand {
 public:
     MoveQuestionCommand(EditedTest& test, int from, int to);
-    void undo() override { test_.swapQuestions(to_, from_); }
-    void redo() override { test_.swapQuestions(from_, to_); }
+    void undo() override { test_.relocateQuestion(to_, from_); }
+    void redo() override { test_.relocateQuestion(from_, to_); }
 
 private:
     EditedTest& test_;

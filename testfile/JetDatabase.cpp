@@ -312,6 +312,17 @@ int JetTable::columnIndex(const std::string& name) const {
     return -1;
 }
 
+std::vector<JetColumn> JetTable::columns() const {
+    std::vector<JetColumn> all;
+    for (unsigned i = 0; i < definition_->table->num_cols; ++i) {
+        const MdbColumn& column = *definition_->column(static_cast<int>(i));
+        // libmdb reads the definition's precision byte into col_scale and its scale byte into col_prec.
+        all.push_back({column.name, static_cast<std::uint8_t>(column.col_type), column.col_size, column.col_scale,
+                       column.col_prec});
+    }
+    return all;
+}
+
 void JetTable::moveTo(std::int32_t row) {
     if (row < 1 || row > rowCount()) fail("row number out of range");
     currentRow_ = 0;

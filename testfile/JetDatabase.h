@@ -19,6 +19,16 @@ struct JetCell {
     QByteArray bytes;
 };
 
+// A column as the table's definition declares it: the file's own type code, declared size, and
+// for numbers their precision and scale.
+struct JetColumn {
+    std::string name;
+    std::uint8_t storedType = 0;
+    int size = 0;
+    int precision = 0;
+    int scale = 0;
+};
+
 class JetTable;
 
 class JetDatabase {
@@ -59,6 +69,7 @@ public:
 
     std::int32_t rowCount() const { return static_cast<std::int32_t>(rows_.size()); }
     int columnIndex(const std::string& name) const;  // -1 when there is no such column
+    std::vector<JetColumn> columns() const;            // in the order of the cells
     void moveTo(std::int32_t row);                    // 1-based; throws outside 1..rowCount
     bool hasCurrentRow() const { return currentRow_ > 0; }
     JetCell cell(int column);                          // of the current row

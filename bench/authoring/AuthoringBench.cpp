@@ -1,6 +1,7 @@
 // Prints the time to open and to save a test of 1,000 questions with 2 KB texts, the peak memory
 // against the file size, and how each zlib level packs such texts.
 #include "DocumentPacking.h"
+#include "LargeTest.h"
 #include "SampleDocuments.h"
 #include "TestDocumentFile.h"
 
@@ -16,21 +17,6 @@
 namespace {
 
 constexpr int QuestionCount = 1000;
-
-// Each text differs a little, as real questions do, so the packer cannot share work across them.
-TestDocument sampleTest() {
-    TestDocument document;
-    document.settings.title = "Большой тест";
-    const QByteArray base = typicalQuestion();
-    for (int i = 0; i < QuestionCount; ++i) {
-        AuthoredQuestion question;
-        question.question = base + QByteArray::number(i);
-        for (std::size_t k = 0; k < question.answers.size(); ++k)
-            question.answers[k] = base + QByteArray::number(i * 5 + static_cast<int>(k));
-        document.questions.push_back(std::move(question));
-    }
-    return document;
-}
 
 double peakMemoryMb() {
     rusage usage{};
@@ -55,7 +41,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath("large.qzt");
-    const TestDocument document = sampleTest();
+    const TestDocument document = largeTest(QuestionCount);
     std::printf("%d questions, texts of %lld bytes\n", QuestionCount, static_cast<long long>(typicalQuestion().size()));
     printPackingLevels(typicalQuestion());
 
@@ -70,7 +56,8 @@ int main(int argc, char** argv) {
     const double fileMb = QFileInfo(path).size() / (1024.0 * 1024.0);
     std::printf("save: %lld ms (goal < 3000)\nopen: %lld ms (goal < 1000), %zu questions\n",
                 static_cast<long long>(saveMs), static_cast<long long>(openMs), opened.questions.size());
-    std::printf("file %.1f MB; peak memory grew %.1f MB while saving and opening (goal < 3x the file)\n", fileMb,
-                peakMemoryMb() - memoryBefore);
+    std::printf("file %.1f MB; peak memory grew %.1f MB while saving and opening with the documents inflated "
+                "(the editor keeps them packed: bench_editor measures its memory)\n",
+                fileMb, peakMemoryMb() - memoryBefore);
     return 0;
 }

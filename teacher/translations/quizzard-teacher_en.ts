@@ -95,14 +95,126 @@
     </message>
 </context>
 <context>
+    <name>BankActions</name>
+    <message>
+        <location filename="../BankActions.cpp" line="26"/>
+        <source>GIFT</source>
+        <translation>GIFT</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="27"/>
+        <source>Aiken</source>
+        <translation>Aiken</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="28"/>
+        <source>Moodle XML</source>
+        <translation>Moodle XML</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="29"/>
+        <source>Word processor document</source>
+        <translation>Word processor document</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="30"/>
+        <source>Plain text</source>
+        <translation>Plain text</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="31"/>
+        <source>Spreadsheet CSV or TSV</source>
+        <translation>Spreadsheet CSV or TSV</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="32"/>
+        <source>JSON description</source>
+        <translation>JSON description</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="51"/>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="86"/>
+        <source>Tests and question banks (%1)</source>
+        <translation>Tests and question banks (%1)</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="86"/>
+        <source>Tests (*.qzt)</source>
+        <translation>Tests (*.qzt)</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="94"/>
+        <location filename="../BankActions.cpp" line="163"/>
+        <location filename="../BankActions.cpp" line="178"/>
+        <location filename="../BankActions.cpp" line="206"/>
+        <source>Import questions</source>
+        <translation>Import questions</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="94"/>
+        <source>Nothing was imported from %1:
+%2</source>
+        <translation>Nothing was imported from %1:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="102"/>
+        <source>%1 questions imported, %2 with warnings, %3 skipped.</source>
+        <translation>%1 questions imported, %2 with warnings, %3 skipped.</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="153"/>
+        <location filename="../BankActions.cpp" line="192"/>
+        <location filename="../BankActions.cpp" line="206"/>
+        <source>Export questions</source>
+        <translation>Export questions</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="153"/>
+        <source>The questions were not exported to %1:
+%2</source>
+        <translation>The questions were not exported to %1:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="157"/>
+        <source>%1 questions exported to %2.</source>
+        <translation>%1 questions exported to %2.</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="164"/>
+        <source>Make a new test of the imported questions, or append them to the open test?</source>
+        <translation>Make a new test of the imported questions, or append them to the open test?</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="167"/>
+        <source>New test</source>
+        <translation>New test</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="168"/>
+        <source>Append</source>
+        <translation>Append</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="179"/>
+        <source>Question banks (%1)</source>
+        <translation>Question banks (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EditedTest</name>
     <message>
-        <location filename="../EditedTest.cpp" line="97"/>
+        <location filename="../EditedTest.cpp" line="175"/>
         <source>Add question</source>
         <translation>Add question</translation>
     </message>
     <message>
-        <location filename="../EditedTest.cpp" line="103"/>
+        <location filename="../EditedTest.cpp" line="181"/>
         <source>Duplicate question</source>
         <translation>Duplicate question</translation>
     </message>
@@ -118,11 +230,16 @@
     </message>
     <message>
         <location filename="../UndoCommands.cpp" line="34"/>
+        <source>Import questions</source>
+        <translation>Import questions</translation>
+    </message>
+    <message>
+        <location filename="../UndoCommands.cpp" line="37"/>
         <source>Move question</source>
         <translation>Move question</translation>
     </message>
     <message>
-        <location filename="../UndoCommands.cpp" line="37"/>
+        <location filename="../UndoCommands.cpp" line="40"/>
         <source>Edit text</source>
         <translation>Edit text</translation>
     </message>
@@ -130,83 +247,78 @@
 <context>
     <name>FileActions</name>
     <message>
-        <location filename="../FileActions.cpp" line="48"/>
-        <location filename="../FileActions.cpp" line="57"/>
+        <location filename="../FileActions.cpp" line="54"/>
+        <location filename="../FileActions.cpp" line="64"/>
         <source>Open test</source>
         <translation>Open test</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="49"/>
-        <source>Tests (*.qzt);;All files (*)</source>
-        <translation>Tests (*.qzt);;All files (*)</translation>
-    </message>
-    <message>
-        <location filename="../FileActions.cpp" line="58"/>
+        <location filename="../FileActions.cpp" line="65"/>
         <source>Cannot open %1:
 %2</source>
         <translation>Cannot open %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="79"/>
+        <location filename="../FileActions.cpp" line="92"/>
         <source>Save test</source>
         <translation>Save test</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="80"/>
+        <location filename="../FileActions.cpp" line="93"/>
         <source>The test was not saved to %1; the file there is unchanged.
 %2</source>
         <translation>The test was not saved to %1; the file there is unchanged.
 %2</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="110"/>
+        <location filename="../FileActions.cpp" line="123"/>
         <source>Unsaved changes</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="111"/>
+        <location filename="../FileActions.cpp" line="124"/>
         <source>The test has unsaved changes. Save them?</source>
         <translation>The test has unsaved changes. Save them?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="112"/>
+        <location filename="../FileActions.cpp" line="125"/>
         <source>Save</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="113"/>
+        <location filename="../FileActions.cpp" line="126"/>
         <source>Discard</source>
         <translation>Discard</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="114"/>
+        <location filename="../FileActions.cpp" line="127"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="123"/>
+        <location filename="../FileActions.cpp" line="136"/>
         <source>Save test as</source>
         <translation>Save test as</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="123"/>
+        <location filename="../FileActions.cpp" line="136"/>
         <source>Tests (*.qzt)</source>
         <translation>Tests (*.qzt)</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="142"/>
-        <location filename="../FileActions.cpp" line="151"/>
+        <location filename="../FileActions.cpp" line="32"/>
+        <location filename="../FileActions.cpp" line="161"/>
         <source>Restore unsaved test</source>
         <translation>Restore unsaved test</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="143"/>
+        <location filename="../FileActions.cpp" line="33"/>
         <source>The editor closed without saving a test last time. Restore the unsaved copy?</source>
         <translation>The editor closed without saving a test last time. Restore the unsaved copy?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="151"/>
+        <location filename="../FileActions.cpp" line="161"/>
         <source>The unsaved copy cannot be read.</source>
         <translation>The unsaved copy cannot be read.</translation>
     </message>
@@ -214,119 +326,133 @@
 <context>
     <name>FormatToolBar</name>
     <message>
-        <location filename="../FormatToolBar.cpp" line="28"/>
+        <location filename="../FormatToolBar.cpp" line="29"/>
         <source>Format</source>
         <translation>Format</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="30"/>
+        <location filename="../FormatToolBar.cpp" line="31"/>
         <source>Bold</source>
         <translation>Bold</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="36"/>
+        <location filename="../FormatToolBar.cpp" line="37"/>
         <source>Italic</source>
         <translation>Italic</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="42"/>
+        <location filename="../FormatToolBar.cpp" line="43"/>
         <source>Underline</source>
         <translation>Underline</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="48"/>
+        <location filename="../FormatToolBar.cpp" line="49"/>
         <source>Subscript</source>
         <translation>Subscript</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="50"/>
+        <location filename="../FormatToolBar.cpp" line="51"/>
         <source>Superscript</source>
         <translation>Superscript</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="55"/>
+        <location filename="../FormatToolBar.cpp" line="57"/>
         <source>Font</source>
         <translation>Font</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="63"/>
+        <location filename="../FormatToolBar.cpp" line="65"/>
         <source>Size</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="74"/>
+        <location filename="../FormatToolBar.cpp" line="76"/>
         <source>Colour</source>
         <translation>Colour</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="83"/>
+        <location filename="../FormatToolBar.cpp" line="82"/>
+        <source>Paragraph</source>
+        <translation>Paragraph</translation>
+    </message>
+    <message>
+        <location filename="../FormatToolBar.cpp" line="88"/>
         <source>Left</source>
         <translation>Left</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="84"/>
+        <location filename="../FormatToolBar.cpp" line="89"/>
         <source>Centre</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="85"/>
+        <location filename="../FormatToolBar.cpp" line="90"/>
         <source>Right</source>
         <translation>Right</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="86"/>
+        <location filename="../FormatToolBar.cpp" line="91"/>
         <source>Justify</source>
         <translation>Justify</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="101"/>
+        <location filename="../FormatToolBar.cpp" line="106"/>
         <source>Bulleted list</source>
         <translation>Bulleted list</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="102"/>
+        <location filename="../FormatToolBar.cpp" line="107"/>
         <source>Numbered list</source>
         <translation>Numbered list</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="113"/>
-        <source>Picture…</source>
-        <translation>Picture…</translation>
-    </message>
-    <message>
-        <location filename="../FormatToolBar.cpp" line="115"/>
-        <location filename="../FormatToolBar.cpp" line="206"/>
+        <location filename="../FormatToolBar.cpp" line="219"/>
         <source>Paste picture</source>
         <translation>Paste picture</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="117"/>
+        <location filename="../FormatToolBar.cpp" line="125"/>
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="179"/>
+        <location filename="../FormatToolBar.cpp" line="120"/>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <location filename="../FormatToolBar.cpp" line="121"/>
+        <source>From a file…</source>
+        <translation>From a file…</translation>
+    </message>
+    <message>
+        <location filename="../FormatToolBar.cpp" line="122"/>
+        <source>Paste from the clipboard</source>
+        <translation>Paste from the clipboard</translation>
+    </message>
+    <message>
+        <location filename="../FormatToolBar.cpp" line="192"/>
         <source>Text colour</source>
         <translation>Text colour</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="187"/>
-        <location filename="../FormatToolBar.cpp" line="197"/>
+        <location filename="../FormatToolBar.cpp" line="200"/>
+        <location filename="../FormatToolBar.cpp" line="210"/>
         <source>Insert picture</source>
         <translation>Insert picture</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="188"/>
+        <location filename="../FormatToolBar.cpp" line="201"/>
         <source>Pictures (*.png *.jpg *.jpeg)</source>
         <translation>Pictures (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="197"/>
+        <location filename="../FormatToolBar.cpp" line="210"/>
         <source>%1 is not a PNG or JPEG picture.</source>
         <translation>%1 is not a PNG or JPEG picture.</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="206"/>
+        <location filename="../FormatToolBar.cpp" line="219"/>
         <source>The clipboard holds no picture.</source>
         <translation>The clipboard holds no picture.</translation>
     </message>
@@ -846,34 +972,42 @@
 <context>
     <name>QuestionList</name>
     <message>
-        <location filename="../QuestionList.cpp" line="36"/>
+        <location filename="../QuestionList.cpp" line="32"/>
         <source>Search questions</source>
         <translation>Search questions</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="44"/>
+        <location filename="../QuestionList.cpp" line="40"/>
         <source>Add</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="45"/>
+        <location filename="../QuestionList.cpp" line="41"/>
         <source>Duplicate</source>
         <translation>Duplicate</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="46"/>
+        <location filename="../QuestionList.cpp" line="42"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="47"/>
+        <location filename="../QuestionList.cpp" line="43"/>
         <source>Up</source>
         <translation>Up</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="48"/>
+        <location filename="../QuestionList.cpp" line="44"/>
         <source>Down</source>
         <translation>Down</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionListModel</name>
+    <message>
+        <location filename="../QuestionListModel.cpp" line="50"/>
+        <source>Imported with a warning: %1</source>
+        <translation>Imported with a warning: %1</translation>
     </message>
 </context>
 <context>
@@ -887,22 +1021,22 @@
 <context>
     <name>QuestionProblems</name>
     <message>
-        <location filename="../QuestionProblems.cpp" line="43"/>
+        <location filename="../QuestionProblems.cpp" line="41"/>
         <source>The question is empty</source>
         <translation>The question is empty</translation>
     </message>
     <message>
-        <location filename="../QuestionProblems.cpp" line="54"/>
+        <location filename="../QuestionProblems.cpp" line="52"/>
         <source>An answer is empty</source>
         <translation>An answer is empty</translation>
     </message>
     <message>
-        <location filename="../QuestionProblems.cpp" line="55"/>
+        <location filename="../QuestionProblems.cpp" line="53"/>
         <source>Two answers are equal</source>
         <translation>Two answers are equal</translation>
     </message>
     <message>
-        <location filename="../QuestionProblems.cpp" line="56"/>
+        <location filename="../QuestionProblems.cpp" line="54"/>
         <source>A picture is larger than 1 MB</source>
         <translation>A picture is larger than 1 MB</translation>
     </message>
@@ -988,144 +1122,154 @@
 <context>
     <name>TeacherWindow</name>
     <message>
-        <location filename="../TeacherWindow.cpp" line="32"/>
+        <location filename="../TeacherWindow.cpp" line="35"/>
         <source>Test editor</source>
         <translation>Test editor</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="33"/>
+        <location filename="../TeacherWindow.cpp" line="36"/>
         <source>Results journal</source>
         <translation>Results journal</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="74"/>
+        <location filename="../TeacherWindow.cpp" line="84"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="75"/>
+        <location filename="../TeacherWindow.cpp" line="85"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="77"/>
+        <location filename="../TeacherWindow.cpp" line="87"/>
         <source>&amp;New</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="78"/>
+        <location filename="../TeacherWindow.cpp" line="88"/>
         <source>&amp;Open…</source>
         <translation>&amp;Open…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="79"/>
+        <location filename="../TeacherWindow.cpp" line="89"/>
         <source>Open &amp;recent</source>
         <translation>Open &amp;recent</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="81"/>
+        <location filename="../TeacherWindow.cpp" line="91"/>
         <source>&amp;Save</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="82"/>
+        <location filename="../TeacherWindow.cpp" line="92"/>
         <source>Save &amp;as…</source>
         <translation>Save &amp;as…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="83"/>
+        <location filename="../TeacherWindow.cpp" line="93"/>
         <source>&amp;Close</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="85"/>
+        <location filename="../TeacherWindow.cpp" line="95"/>
+        <source>&amp;Import…</source>
+        <translation>&amp;Import…</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="97"/>
+        <source>&amp;Export…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="100"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="95"/>
+        <location filename="../TeacherWindow.cpp" line="110"/>
         <source>&amp;Edit</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="96"/>
+        <location filename="../TeacherWindow.cpp" line="111"/>
         <source>&amp;Undo</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="97"/>
+        <location filename="../TeacherWindow.cpp" line="112"/>
         <source>&amp;Redo</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="105"/>
+        <location filename="../TeacherWindow.cpp" line="120"/>
         <source>&amp;Questions</source>
         <translation>&amp;Questions</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="106"/>
+        <location filename="../TeacherWindow.cpp" line="121"/>
         <source>&amp;Add question</source>
         <translation>&amp;Add question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="107"/>
+        <location filename="../TeacherWindow.cpp" line="122"/>
         <source>&amp;Duplicate question</source>
         <translation>&amp;Duplicate question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="108"/>
+        <location filename="../TeacherWindow.cpp" line="123"/>
         <source>De&amp;lete question</source>
         <translation>De&amp;lete question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="109"/>
+        <location filename="../TeacherWindow.cpp" line="124"/>
         <source>Move &amp;up</source>
         <translation>Move &amp;up</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="110"/>
+        <location filename="../TeacherWindow.cpp" line="125"/>
         <source>Move do&amp;wn</source>
         <translation>Move do&amp;wn</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="114"/>
+        <location filename="../TeacherWindow.cpp" line="129"/>
         <source>&amp;Test</source>
         <translation>&amp;Test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="115"/>
+        <location filename="../TeacherWindow.cpp" line="130"/>
         <source>&amp;Preview question</source>
         <translation>&amp;Preview question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="116"/>
+        <location filename="../TeacherWindow.cpp" line="131"/>
         <source>&amp;Try the test</source>
         <translation>&amp;Try the test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="135"/>
+        <location filename="../TeacherWindow.cpp" line="150"/>
         <source>Try the test</source>
         <translation>Try the test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="135"/>
+        <location filename="../TeacherWindow.cpp" line="150"/>
         <source>The test cannot be tried:
 %1</source>
         <translation>The test cannot be tried:
 %1</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="148"/>
+        <location filename="../TeacherWindow.cpp" line="163"/>
         <source>Untitled</source>
         <translation>Untitled</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="149"/>
+        <location filename="../TeacherWindow.cpp" line="164"/>
         <source>%1[*] — Quizzard teacher</source>
         <translation>%1[*] — Quizzard teacher</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="154"/>
+        <location filename="../TeacherWindow.cpp" line="169"/>
         <source>Questions: %1</source>
         <translation>Questions: %1</translation>
     </message>

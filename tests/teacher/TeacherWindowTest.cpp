@@ -1,17 +1,29 @@
 // The teacher's main window driven as a teacher would: keys and clicks, offscreen.
+#include "BankActions.h"
+#include "BankFormats.h"
 #include "EditedTest.h"
 #include "FileActions.h"
 #include "FormatToolBar.h"
 #include "QuestionEditor.h"
 #include "QuestionList.h"
+#include "QuestionListModel.h"
+#include "QuestionListView.h"
+#include "QuestionPreview.h"
+#include "QtPrinting.h"
+#include "RichTextView.h"
 #include "SettingsPanel.h"
 #include "TeacherWindow.h"
 #include "TestDocumentFile.h"
 #include "TestFile.h"
+#include "TestLayout.h"
+#include "TestTrial.h"
 
 #include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSignalSpy>
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -21,6 +33,11 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <set>
 
 namespace {
 
@@ -55,6 +72,45 @@ protected:
     void fillQuestion(const QString& question) {
         type(0, question);
         for (int slot = 1; slot <= 5; ++slot) type(slot, question + " ответ " + QString::number(slot));
+    }
+    // Questions "Q1".."Qn", each with its answers.
+    void makeQuestions(int count) {
+        fillQuestion("Q1");
+        for (int i = 2; i <= count; ++i) {
+            click("add");
+            fillQuestion(QString("Q%1").arg(i));
+        }
+    }
+    QStringList questionTexts() {
+        QStringList texts;
+        for (int i = 0; i < window_.test().questionCount(); ++i) texts << window_.test().document(i, 0)->toPlainText();
+        return texts;
+    }
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(dir_.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    // The dialogs of import and export, answered and recorded here.
+    void answerBankDialogs(ImportTarget target) {
+        BankActions& banks = window_.banks();
+        banks.askImportTarget = [target] { return target; };
+        banks.showSummary = [this](const QString& headline, const QString& summary) {
+            shownHeadline_ = headline;
+            shownSummary_ = summary;
+        };
+        banks.showError = [this](const QString&, const QString& message) { shownError_ = message; };
+    }
+    QString shownHeadline_, shownSummary_, shownError_;
+    // What the question list shows in a row.
+    QVariant entry(int row, int role = Qt::DisplayRole) {
+        QuestionListView* list = window_.questionList()->list();
+        return list->model()->index(row, 0).data(role);
+    }
+    QRect rowRect(int row) {
+        QuestionListView* list = window_.questionList()->list();
+        return list->visualRect(list->model()->index(row, 0));
     }
     QTemporaryDir dir_;
     TeacherWindow window_;
@@ -92,10 +148,19 @@ TEST_F(TeacherWindowTest, NewTestWithQuestionsFormatAndPictureSavesAndReopens) {
     ASSERT_TRUE(window_.files().openFile(path));
     ASSERT_EQ(window_.test().questionCount(), 3);
     EXPECT_TRUE(window_.test().document(0, 0)->toPlainText().startsWith("Формула воды H2O"));
+    const auto alignmentAt = [this](int position) {
+        QTextCursor at(window_.test().document(0, 0));
+        at.setPosition(position + 1);  // the format of the character before the cursor
+        return at.charFormat().verticalAlignment();
+    };
+    const int two = static_cast<int>(QString("Формула воды H").size());
+    EXPECT_EQ(alignmentAt(two - 1), QTextCharFormat::AlignNormal);  // H
+    EXPECT_EQ(alignmentAt(two), QTextCharFormat::AlignSubScript);   // 2
+    EXPECT_EQ(alignmentAt(two + 1), QTextCharFormat::AlignNormal);  // O
     EXPECT_TRUE(hasPicture(*window_.test().document(0, 0)));
     EXPECT_EQ(window_.test().document(2, 1)->toPlainText(), "Вопрос 3 ответ 1");
     EXPECT_EQ(window_.test().settings().questionsPerTest, 2);
-    EXPECT_EQ(window_.questionList()->list()->item(1)->text(), "2. Вопрос 2");
+    EXPECT_EQ(entry(1).toString(), "2. Вопрос 2");
 }
 
 TEST_F(TeacherWindowTest, UndoGoesBackThroughTextListAndSettings) {
@@ -144,7 +209,7 @@ TEST_F(TeacherWindowTest, SettingsSayWhetherTheStudentProgramAcceptsTheTest) {
 
 TEST_F(TeacherWindowTest, ListMarksQuestionsTheStudentProgramWouldStumbleOn) {
     const auto problems = [this](int row) {
-        return window_.questionList()->list()->item(row)->data(Qt::UserRole).toStringList();
+        return entry(row, Qt::UserRole).toStringList();
     };
     EXPECT_EQ(problems(0).size(), 2);  // empty question, empty answers
     fillQuestion("Столица");
@@ -188,4 +253,249 @@ TEST_F(TeacherWindowTest, RecoveryCopyHoldsUnsavedChanges) {
     window_.files().askUnsaved = [] { return UnsavedChoice::Discard; };
     ASSERT_TRUE(window_.files().closeTest());
     EXPECT_FALSE(QFileInfo::exists(FileActions::recoveryPath()));
+}
+
+namespace {
+
+// Two questions taken, one changed to fit (true/false), one left out (several correct answers).
+const QByteArray GiftBank = R"(::Вода::Формула воды? { =H2O ~HO ~H2O2 ~OH ~O2 }
+
+::Земля::Земля круглая? { TRUE }
+
+::Много::Какие из них металлы? { ~%50%железо ~%50%медь ~сера }
+
+::Столица::Столица России? { =Москва ~Казань ~Омск }
+)";
+
+}  // namespace
+
+// Real dragging cannot be driven offscreen: the offscreen platform ends every drag at once, and
+// the application delivers no drop event while no drag is under way. The list's drop handler is
+// given the drop a drag would end with, at the place of the target row.
+TEST_F(TeacherWindowTest, DroppingAQuestionOnAnotherPlaceMovesItAsOneUndoStep) {
+    makeQuestions(4);
+    QuestionListView* list = window_.questionList()->list();
+    const auto dropFirstAt = [&](const QPoint& point) {
+        window_.questionList()->selectQuestion(0);
+        std::unique_ptr<QMimeData> data(list->model()->mimeData({list->model()->index(0, 0)}));
+        QDropEvent drop(point, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        const auto accepted = [&drop] { return drop.isAccepted() && drop.dropAction() != Qt::MoveAction; };
+        list->dropEvent(&drop);
+        return accepted();
+    };
+    const QRect third = rowRect(2);
+    EXPECT_TRUE(dropFirstAt(third.center() + QPoint(0, third.height() / 4)));  // lower half: after it
+    EXPECT_EQ(questionTexts(), QStringList({"Q2", "Q3", "Q1", "Q4"}));
+    EXPECT_EQ(window_.questionList()->currentQuestion(), 2);
+    EXPECT_EQ(entry(2).toString(), "3. Q1");
+    EXPECT_EQ(list->model()->rowCount(), 4);  // the list holds each question once after the drop
+
+    window_.findChild<QAction*>("undo")->trigger();
+    EXPECT_EQ(questionTexts(), QStringList({"Q1", "Q2", "Q3", "Q4"}));
+    window_.findChild<QAction*>("redo")->trigger();
+    EXPECT_EQ(questionTexts(), QStringList({"Q2", "Q3", "Q1", "Q4"}));
+
+    const QRect fourth = rowRect(3);
+    dropFirstAt(fourth.bottomLeft() + QPoint(4, 20));  // below the last: to the end
+    EXPECT_EQ(questionTexts(), QStringList({"Q3", "Q1", "Q4", "Q2"}));
+    const QRect first = rowRect(0);
+    const int steps = window_.test().undoStack().count();
+    dropFirstAt(first.topLeft() + QPoint(4, 1));  // onto its own place: nothing changes
+    EXPECT_EQ(window_.test().undoStack().count(), steps);
+    EXPECT_EQ(questionTexts(), QStringList({"Q3", "Q1", "Q4", "Q2"}));
+}
+
+TEST_F(TeacherWindowTest, ImportAppendsABankAsOneStepAndMarksWhatItChanged) {
+    makeQuestions(2);
+    answerBankDialogs(ImportTarget::Append);
+    const int steps = window_.test().undoStack().count();
+    ASSERT_TRUE(window_.banks().importFile(writeFile("bank.gift.txt", GiftBank)));
+    EXPECT_EQ(questionTexts(), QStringList({"Q1", "Q2", "Формула воды?", "Земля круглая?", "Столица России?"}));
+    EXPECT_EQ(shownHeadline_, QString("3 questions imported, 2 with warnings, 1 skipped."));
+    EXPECT_EQ(shownSummary_, summaryText("bank.gift.txt", importBankFile(dir_.filePath("bank.gift.txt")).report));
+    EXPECT_TRUE(shownSummary_.contains("skipped: line 5 \"Много\"")) << shownSummary_.toStdString();
+    EXPECT_TRUE(entry(2, ImportWarningRole).toString().isEmpty());
+    EXPECT_TRUE(entry(2, Qt::ToolTipRole).toString().isEmpty());
+    EXPECT_TRUE(entry(3, ImportWarningRole).toString().contains("true/false"));
+    EXPECT_TRUE(entry(4, ImportWarningRole).toString().contains("3 answers"));
+    EXPECT_TRUE(entry(3, Qt::ToolTipRole).toString().contains("Imported with a warning"));
+    EXPECT_FALSE(entry(3, Qt::DecorationRole).value<QIcon>().isNull());
+
+    EXPECT_EQ(window_.test().undoStack().count(), steps + 1);
+    window_.findChild<QAction*>("undo")->trigger();
+    EXPECT_EQ(questionTexts(), QStringList({"Q1", "Q2"}));
+}
+
+TEST_F(TeacherWindowTest, ImportIntoANewTestAndOpeningABankGiveAnUnsavedTest) {
+    makeQuestions(2);
+    const QString bank = writeFile("bank.gift.txt", GiftBank);
+    int asked = 0;
+    window_.files().askUnsaved = [&] {
+        ++asked;
+        return UnsavedChoice::Discard;
+    };
+    for (const bool byOpen : {false, true}) {
+        SCOPED_TRACE(byOpen ? "Open" : "Import");
+        answerBankDialogs(ImportTarget::NewTest);
+        type(0, " правка");
+        // Open asks about unsaved changes before it opens the file, as Import does before it replaces.
+        ASSERT_TRUE(byOpen ? window_.files().confirmLoss() && window_.files().openFile(bank)
+                           : window_.banks().importFile(bank));
+        EXPECT_EQ(questionTexts(), QStringList({"Формула воды?", "Земля круглая?", "Столица России?"}));
+        EXPECT_EQ(window_.test().settings().title, "bank.gift");
+        EXPECT_TRUE(window_.files().path().isEmpty());
+        EXPECT_TRUE(window_.isWindowModified());
+        EXPECT_TRUE(window_.windowTitle().startsWith("Untitled"));
+        EXPECT_FALSE(entry(1, ImportWarningRole).toString().isEmpty());
+        EXPECT_TRUE(shownSummary_.contains("3 questions imported")) << shownSummary_.toStdString();
+    }
+    EXPECT_EQ(asked, 2);  // the edits before each import were asked about
+}
+
+TEST_F(TeacherWindowTest, ABrokenBankIsRefusedWithItsPlaceAndNothingImported) {
+    makeQuestions(2);
+    answerBankDialogs(ImportTarget::Append);
+    const int steps = window_.test().undoStack().count();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* place;
+    } broken[] = {
+        {"odd.csv", "Вопрос;\x98;\x01\n", "byte 13: unknown text encoding"},
+        {"marked.gift.txt", "\xEF\xBB\xBF::A:: a { =x ~y }\xC3", "byte 20: marked as UTF-8"},
+        {"cut.xml", "<quiz><question type=\"multichoice\"><name>", "line 1, column 41"},
+        {"loose.aiken.txt", "Вопрос?\nA) да\nпросто строка\n", "line 3: expected an option"},
+    };
+    for (const auto& file : broken) {
+        SCOPED_TRACE(file.name);
+        shownError_.clear();
+        EXPECT_FALSE(window_.banks().importFile(writeFile(file.name, file.bytes)));
+        EXPECT_TRUE(shownError_.contains(file.place)) << shownError_.toStdString();
+        EXPECT_TRUE(shownError_.contains(file.name)) << shownError_.toStdString();
+        EXPECT_EQ(questionTexts(), QStringList({"Q1", "Q2"}));
+        EXPECT_EQ(window_.test().undoStack().count(), steps);
+    }
+}
+
+TEST_F(TeacherWindowTest, ExportWritesTheTestInTheChosenFormat) {
+    makeQuestions(3);
+    answerBankDialogs(ImportTarget::Append);
+    window_.banks().askExportPath = [this](QString& format) {
+        format = "aiken";
+        return dir_.filePath("out.txt");
+    };
+    ASSERT_TRUE(window_.banks().exportBank());
+    EXPECT_EQ(shownHeadline_, "3 questions exported to out.txt.");
+    const ImportResult back = importBankFile(dir_.filePath("out.txt"), "aiken");
+    ASSERT_EQ(back.document.questions.size(), 3u);
+    EXPECT_EQ(back.report.skipped.size(), 0u);
+
+    EXPECT_FALSE(window_.banks().exportTo(dir_.filePath("out.csv")));  // CSV is read only
+    EXPECT_TRUE(shownError_.contains("read only")) << shownError_.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("out.csv")));
+}
+
+TEST_F(TeacherWindowTest, RestoredWorkCountsAsUnsavedUntilSaved) {
+    type(0, "черновик");
+    window_.files().writeRecoveryCopy();
+    window_.test().markSaved();  // as if the editor had stopped here and started again
+    window_.files().askRestore = [] { return true; };
+    window_.files().offerRecovery();
+    EXPECT_EQ(window_.test().document(0, 0)->toPlainText(), "черновик");
+    EXPECT_TRUE(window_.test().isModified());
+    EXPECT_TRUE(window_.isWindowModified());
+
+    int asked = 0;
+    window_.files().askUnsaved = [&] {
+        ++asked;
+        return UnsavedChoice::Cancel;
+    };
+    EXPECT_FALSE(window_.close());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(QFileInfo::exists(FileActions::recoveryPath()));  // still there while unsaved
+    window_.files().askSavePath = [this] { return dir_.filePath("restored.qzt"); };
+    ASSERT_TRUE(window_.files().save());
+    EXPECT_FALSE(window_.isWindowModified());
+    EXPECT_FALSE(QFileInfo::exists(FileActions::recoveryPath()));
+}
+
+TEST_F(TeacherWindowTest, PreviewLaysOutTheQuestionAsTheTestWindowWithAnswersShuffled) {
+    fillQuestion("Столица");
+    std::set<std::array<int, 5>> orders;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        window_.findChild<QAction*>("preview")->trigger();
+        QuestionPreview* preview = window_.findChild<QuestionPreview*>();
+        ASSERT_TRUE(preview);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+        const QList<RichTextView*> views = preview->findChildren<RichTextView*>();
+        ASSERT_EQ(views.size(), 6);
+        const Panel2Layout layout = layoutPanel2(preview->width(), preview->height());
+        EXPECT_EQ(views[0]->geometry(), layout.question);
+        EXPECT_EQ(views[0]->toPlainText(), "Столица");
+        std::array<int, 5> order = preview->answerOrder();
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(views[k + 1]->geometry(), layout.answers[static_cast<std::size_t>(k)]);
+            EXPECT_EQ(views[k + 1]->toPlainText(), QString("Столица ответ %1").arg(order[static_cast<std::size_t>(k)] + 1));
+        }
+        std::array<int, 5> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, (std::array<int, 5>{0, 1, 2, 3, 4}));
+        orders.insert(order);
+        preview->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_GT(orders.size(), 1u);  // 12 orders of 120 all alike: one chance in about 10^24
+}
+
+// The student program runs on a copy of the test in a folder of its own; its results, shared and
+// local, go there, and the results folder of the program's own param.ini gets nothing.
+TEST_F(TeacherWindowTest, TryTheTestRunsTheStudentProgramOnATemporaryFileAndKeepsResultsThere) {
+    makeQuestions(3);
+    window_.settingsPanel()->findChild<QSpinBox*>("questionsPerTest")->setValue(2);
+    QTemporaryDir installed, shared;
+    const QString program = installed.filePath("quizzard");
+    ASSERT_TRUE(QFile::copy(TRIAL_STUDENT, program));
+    QFile ini(installed.filePath("param.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QString("[params]\nResultsFilePath=%1\nTestPath=%1\n").arg(shared.path()).toUtf8());
+    ini.close();
+
+    TestTrial& trial = window_.trial();
+    QSignalSpy finished(&trial, &TestTrial::finished);
+    ASSERT_EQ(trial.start(window_.test().toTestDocument(), program), QString());
+    const QDir folder(trial.folder());
+    EXPECT_TRUE(folder.exists("trial.qzt"));
+    EXPECT_NE(folder.path(), QDir(dir_.path()).path());
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_EQ(trial.process().exitCode(), 0) << trial.process().readAllStandardError().toStdString();
+
+    EXPECT_EQ(folder.entryList({"*.qzr"}, QDir::Files).size(), 1) << folder.entryList().join(", ").toStdString();
+    EXPECT_EQ(QDir(folder.filePath("Reports")).entryList({"*.qzr"}, QDir::Files).size(), 1);
+    EXPECT_TRUE(QDir(shared.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(trial.start(window_.test().toTestDocument(), QString()), "the student program is not installed beside this one");
+}
+
+TEST_F(TeacherWindowTest, SearchShowsOnlyTheQuestionsWhoseTextsHoldIt) {
+    makeQuestions(3);
+    auto* search = window_.questionList()->findChild<QLineEdit*>("search");
+    QuestionListView* list = window_.questionList()->list();
+    const auto shown = [list] {
+        QList<int> rows;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            if (!list->isRowHidden(row)) rows << row;
+        return rows;
+    };
+    // The search waits for a pause in the typing.
+    const auto shownAfterPause = [&](const QList<int>& expected) {
+        QTest::qWaitFor([&] { return shown() == expected; }, 3000);
+        return shown();
+    };
+    search->setFocus();
+    QTest::keyClicks(search, "q2");
+    EXPECT_EQ(shownAfterPause({1}), QList<int>({1}));
+    search->clear();
+    search->setText("Q3 ответ 5");  // a text of an answer only
+    EXPECT_EQ(shownAfterPause({2}), QList<int>({2}));
+    search->clear();
+    EXPECT_EQ(shownAfterPause({0, 1, 2}), QList<int>({0, 1, 2}));
 }
