@@ -12,6 +12,7 @@
 #include "SettingsPanel.h"
 #include "TestTrial.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -32,16 +33,19 @@ TeacherWindow::TeacherWindow(QWidget* parent)
       tabs_(new QTabWidget), format_(new FormatToolBar(this)), trial_(new TestTrial(this)) {
     setObjectName("teacherWindow");
     tabs_->setObjectName("tabs");
-    tabs_->addTab(makeEditorTab(), tr("Test editor"));
+    editorTab_ = makeEditorTab();
+    tabs_->addTab(editorTab_, tr("Test editor"));
     tabs_->addTab(new JournalWidget, tr("Results journal"));
     setCentralWidget(tabs_);
     makeFileMenu();
     makeEditMenu();
     makeTestMenu();
+    makeHelpMenu();
     addToolBarBreak();
     addToolBar(format_);
     format_->setTarget(editor_->activeEditor());
     connect(editor_, &QuestionEditor::activeEditorChanged, format_, &FormatToolBar::setTarget);
+    connect(tabs_, &QTabWidget::currentChanged, this, &TeacherWindow::showToolsOfTab);
     files_->openBank = [this](const QString& path) { return banks_->openBank(path); };
     connect(files_, &FileActions::pathChanged, this, &TeacherWindow::showTitle);
     connect(&test_->undoStack(), &QUndoStack::cleanChanged, this, &TeacherWindow::showTitle);
@@ -137,6 +141,22 @@ void TeacherWindow::makeTestMenu() {
     bar->addAction(tryAction);
 }
 
+void TeacherWindow::makeHelpMenu() {
+    QMenu* menu = menuBar()->addMenu(tr("&Help"));
+    menu->addAction(tr("&About Quizzard teacher"), this, [this] {
+        QMessageBox::about(this, tr("About Quizzard teacher"),
+                           tr("<b>Quizzard teacher %1</b><p>Makes and edits tests for Quizzard, imports and exports "
+                              "question banks, and reads the results journal of a class.</p>")
+                               .arg(QApplication::applicationVersion()));
+    });
+    menu->addAction(tr("About &Qt"), qApp, &QApplication::aboutQt);
+}
+
+// The format bar acts on the editor's texts only, so the journal does without it.
+void TeacherWindow::showToolsOfTab(int index) {
+    format_->setVisible(tabs_->widget(index) == editorTab_);
+}
+
 void TeacherWindow::previewQuestion() {
     const int index = list_->currentQuestion();
     if (index < 0) return;
@@ -173,6 +193,7 @@ void TeacherWindow::restoreWindowState() {
     QSettings settings;
     if (!restoreGeometry(settings.value("window/geometry").toByteArray())) resize(1100, 760);
     restoreState(settings.value("window/state").toByteArray());
+    showToolsOfTab(tabs_->currentIndex());
 }
 
 void TeacherWindow::closeEvent(QCloseEvent* event) {

@@ -42,6 +42,8 @@ private:
     void makeFileMenu();
     void makeEditMenu();
     void makeTestMenu();
+    void makeHelpMenu();
+    void showToolsOfTab(int index);
     void showRecentFiles();
     void showTitle();
     void showStatus();
@@ -51,6 +53,7 @@ private:
     FileActions* files_;
     BankActions* banks_;
     QTabWidget* tabs_;
+    QWidget* editorTab_ = nullptr;
     SettingsPanel* settings_ = nullptr;
     QuestionList* list_ = nullptr;
     QuestionEditor* editor_ = nullptr;

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Quizzard");
     QApplication::setApplicationName("quizzard-teacher");
+    QApplication::setApplicationVersion(QUIZZARD_VERSION);
     // Russian is the program's first language; other locales get the English translation.
     QTranslator ownTexts, qtTexts;
     const bool russian = QLocale().language() == QLocale::Russian;

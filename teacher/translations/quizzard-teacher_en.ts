@@ -1122,154 +1122,179 @@
 <context>
     <name>TeacherWindow</name>
     <message>
-        <location filename="../TeacherWindow.cpp" line="35"/>
+        <location filename="../TeacherWindow.cpp" line="37"/>
         <source>Test editor</source>
         <translation>Test editor</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="36"/>
+        <location filename="../TeacherWindow.cpp" line="38"/>
         <source>Results journal</source>
         <translation>Results journal</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="84"/>
+        <location filename="../TeacherWindow.cpp" line="88"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="85"/>
+        <location filename="../TeacherWindow.cpp" line="89"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="87"/>
+        <location filename="../TeacherWindow.cpp" line="91"/>
         <source>&amp;New</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="88"/>
+        <location filename="../TeacherWindow.cpp" line="92"/>
         <source>&amp;Open…</source>
         <translation>&amp;Open…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="89"/>
+        <location filename="../TeacherWindow.cpp" line="93"/>
         <source>Open &amp;recent</source>
         <translation>Open &amp;recent</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="91"/>
+        <location filename="../TeacherWindow.cpp" line="95"/>
         <source>&amp;Save</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="92"/>
+        <location filename="../TeacherWindow.cpp" line="96"/>
         <source>Save &amp;as…</source>
         <translation>Save &amp;as…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="93"/>
+        <location filename="../TeacherWindow.cpp" line="97"/>
         <source>&amp;Close</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="95"/>
+        <location filename="../TeacherWindow.cpp" line="99"/>
         <source>&amp;Import…</source>
         <translation>&amp;Import…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="97"/>
+        <location filename="../TeacherWindow.cpp" line="101"/>
         <source>&amp;Export…</source>
         <translation>&amp;Export…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="100"/>
+        <location filename="../TeacherWindow.cpp" line="104"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="110"/>
+        <location filename="../TeacherWindow.cpp" line="114"/>
         <source>&amp;Edit</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="111"/>
+        <location filename="../TeacherWindow.cpp" line="115"/>
         <source>&amp;Undo</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="112"/>
+        <location filename="../TeacherWindow.cpp" line="116"/>
         <source>&amp;Redo</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="120"/>
+        <location filename="../TeacherWindow.cpp" line="124"/>
         <source>&amp;Questions</source>
         <translation>&amp;Questions</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="121"/>
+        <location filename="../TeacherWindow.cpp" line="125"/>
         <source>&amp;Add question</source>
         <translation>&amp;Add question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="122"/>
+        <location filename="../TeacherWindow.cpp" line="126"/>
         <source>&amp;Duplicate question</source>
         <translation>&amp;Duplicate question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="123"/>
+        <location filename="../TeacherWindow.cpp" line="127"/>
         <source>De&amp;lete question</source>
         <translation>De&amp;lete question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="124"/>
+        <location filename="../TeacherWindow.cpp" line="128"/>
         <source>Move &amp;up</source>
         <translation>Move &amp;up</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="125"/>
+        <location filename="../TeacherWindow.cpp" line="129"/>
         <source>Move do&amp;wn</source>
         <translation>Move do&amp;wn</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="129"/>
+        <location filename="../TeacherWindow.cpp" line="133"/>
         <source>&amp;Test</source>
         <translation>&amp;Test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="130"/>
+        <location filename="../TeacherWindow.cpp" line="134"/>
         <source>&amp;Preview question</source>
         <translation>&amp;Preview question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="131"/>
+        <location filename="../TeacherWindow.cpp" line="135"/>
         <source>&amp;Try the test</source>
         <translation>&amp;Try the test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="150"/>
+        <location filename="../TeacherWindow.cpp" line="145"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="146"/>
+        <source>&amp;About Quizzard teacher</source>
+        <translation>&amp;About Quizzard teacher</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="147"/>
+        <source>About Quizzard teacher</source>
+        <translation>About Quizzard teacher</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="148"/>
+        <source>&lt;b&gt;Quizzard teacher %1&lt;/b&gt;&lt;p&gt;Makes and edits tests for Quizzard, imports and exports question banks, and reads the results journal of a class.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Quizzard teacher %1&lt;/b&gt;&lt;p&gt;Makes and edits tests for Quizzard, imports and exports question banks, and reads the results journal of a class.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="152"/>
+        <source>About &amp;Qt</source>
+        <translation>About &amp;Qt</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="170"/>
         <source>Try the test</source>
         <translation>Try the test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="150"/>
+        <location filename="../TeacherWindow.cpp" line="170"/>
         <source>The test cannot be tried:
 %1</source>
         <translation>The test cannot be tried:
 %1</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="163"/>
+        <location filename="../TeacherWindow.cpp" line="183"/>
         <source>Untitled</source>
         <translation>Untitled</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="164"/>
+        <location filename="../TeacherWindow.cpp" line="184"/>
         <source>%1[*] — Quizzard teacher</source>
         <translation>%1[*] — Quizzard teacher</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="169"/>
+        <location filename="../TeacherWindow.cpp" line="189"/>
         <source>Questions: %1</source>
         <translation>Questions: %1</translation>
     </message>
