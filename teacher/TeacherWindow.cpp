@@ -93,7 +93,8 @@ void TeacherWindow::makeFileMenu() {
     recentMenu_ = menu->addMenu(tr("Open &recent"));
     connect(recentMenu_, &QMenu::aboutToShow, this, &TeacherWindow::showRecentFiles);
     QAction* saveAction = menu->addAction(tr("&Save"), QKeySequence::Save, files_, [this] { files_->save(); });
-    menu->addAction(tr("Save &as…"), QKeySequence::SaveAs, files_, [this] { files_->saveAs(); });
+    // Windows and desktops without a key theme bind no keys to Save As and Quit.
+    menu->addAction(tr("Save &as…"), QKeySequence("Ctrl+Shift+S"), files_, [this] { files_->saveAs(); });
     menu->addAction(tr("&Close"), QKeySequence::Close, files_, [this] { files_->closeTest(); });
     menu->addSeparator();
     menu->addAction(tr("&Import…"), QKeySequence("Ctrl+Shift+I"), banks_, [this] { banks_->importBank(); })
@@ -101,7 +102,7 @@ void TeacherWindow::makeFileMenu() {
     menu->addAction(tr("&Export…"), QKeySequence("Ctrl+Shift+E"), banks_, [this] { banks_->exportBank(); })
         ->setObjectName("export");
     menu->addSeparator();
-    menu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+    menu->addAction(tr("&Quit"), QKeySequence("Ctrl+Q"), this, &QWidget::close);
     newAction->setObjectName("new");
     openAction->setObjectName("open");
     saveAction->setObjectName("save");

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QLabel>
@@ -243,6 +244,22 @@ TEST_F(TeacherWindowTest, UnsavedChangesAskSaveDiscardOrCancel) {
     choice = UnsavedChoice::Discard;
     EXPECT_TRUE(window_.close());
     EXPECT_EQ(asked, 3);
+}
+
+TEST_F(TeacherWindowTest, SaveAndSaveAsAnswerTheirKeysWhateverKeysThePlatformBinds) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    type(0, "ключи");
+    int asked = 0;
+    const QString path = dir_.filePath("keys.qzt");
+    window_.files().askSavePath = [&] {
+        ++asked;
+        return path;
+    };
+    QTest::keyClick(editor(0), Qt::Key_S, Qt::ControlModifier);  // untitled, so it asks for a path
+    EXPECT_EQ(asked, 1);
+    QTest::keyClick(editor(0), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(QFileInfo::exists(path));
 }
 
 TEST_F(TeacherWindowTest, RecoveryCopyHoldsUnsavedChanges) {
