@@ -3,6 +3,7 @@
 #include "BankFormats.h"
 #include "EditedTest.h"
 #include "FileActions.h"
+#include "RecentFiles.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -175,7 +176,7 @@ ImportTarget BankActions::askImportTargetWithDialog() {
 }
 
 QString BankActions::askImportPathWithDialog() {
-    return QFileDialog::getOpenFileName(&window_, tr("Import questions"), QFileInfo(files_.path()).path(),
+    return QFileDialog::getOpenFileName(&window_, tr("Import questions"), testsDialogFolder(files_.path()),
                                         bankFilters(tr("Question banks (%1)"), {}, {}));
 }
 
@@ -189,7 +190,7 @@ QString BankActions::askExportPathWithDialog(QString& format) {
             writable.push_back(&bank);
         }
     QString chosen;
-    QString path = QFileDialog::getSaveFileName(&window_, tr("Export questions"), QFileInfo(files_.path()).path(),
+    QString path = QFileDialog::getSaveFileName(&window_, tr("Export questions"), testsDialogFolder(files_.path()),
                                                 filters.join(";;"), &chosen);
     if (path.isEmpty()) return path;
     const qsizetype index = filters.indexOf(chosen);

@@ -51,7 +51,7 @@ void FileActions::newTest() {
 
 bool FileActions::open() {
     if (!confirmLoss()) return false;
-    const QString path = QFileDialog::getOpenFileName(&window_, tr("Open test"), QFileInfo(path_).path(),
+    const QString path = QFileDialog::getOpenFileName(&window_, tr("Open test"), testsDialogFolder(path_),
                                                       BankActions::openFilter());
     return !path.isEmpty() && openFile(path);
 }
@@ -133,7 +133,8 @@ UnsavedChoice FileActions::askUnsavedWithDialog() {
 }
 
 QString FileActions::askSavePathWithDialog() {
-    return QFileDialog::getSaveFileName(&window_, tr("Save test as"), path_, tr("Tests (*.qzt)"));
+    const QString suggested = path_.isEmpty() ? testsDialogFolder(path_) : path_;
+    return QFileDialog::getSaveFileName(&window_, tr("Save test as"), suggested, tr("Tests (*.qzt)"));
 }
 
 QString FileActions::recoveryPath() {

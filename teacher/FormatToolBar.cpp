@@ -1,5 +1,7 @@
 #include "FormatToolBar.h"
 
+#include "RecentFiles.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -197,9 +199,11 @@ void FormatToolBar::chooseColour() {
 }
 
 void FormatToolBar::choosePicture() {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Insert picture"), QString(),
+    const QString path = QFileDialog::getOpenFileName(this, tr("Insert picture"), picturesDialogFolder(),
                                                       tr("Pictures (*.png *.jpg *.jpeg)"));
-    if (!path.isEmpty()) insertPictureFile(path);
+    if (path.isEmpty()) return;
+    rememberPicturesFolder(path);
+    insertPictureFile(path);
 }
 
 void FormatToolBar::insertPictureFile(const QString& path) {
