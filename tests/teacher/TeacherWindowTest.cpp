@@ -19,6 +19,7 @@
 #include "TestTrial.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -56,7 +57,6 @@ bool hasPicture(const QTextDocument& document) {
 class TeacherWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QStandardPaths::setTestModeEnabled(true);
         QSettings().clear();
         window_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
@@ -219,6 +219,11 @@ TEST_F(TeacherWindowTest, ListMarksQuestionsTheStudentProgramWouldStumbleOn) {
     editor(3)->selectAll();
     editor(3)->textCursor().insertText(editor(2)->toPlainText());
     EXPECT_EQ(problems(0), QStringList({"Two answers are equal"}));
+}
+
+TEST_F(TeacherWindowTest, SettingsAreTheTestsOwnNotTheUsers) {
+    const QString usersOwn = qEnvironmentVariable("XDG_CONFIG_HOME", QDir::homePath() + "/.config");
+    EXPECT_FALSE(QSettings().fileName().startsWith(usersOwn)) << QSettings().fileName().toStdString();
 }
 
 TEST_F(TeacherWindowTest, UnsavedChangesAskSaveDiscardOrCancel) {
