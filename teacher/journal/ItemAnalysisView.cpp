@@ -62,13 +62,13 @@ QTableWidget* questionTable(const TestStats& test) {
     return table;
 }
 
-// Whole attempts on the axis: ticks at whole numbers, at most about ten of them.
+// Whole attempts on the axis: ticks at whole numbers, at most five of them past zero, since
+// Qt Charts cuts labels to "..." once they stand closer than their height.
 void setCountAxis(QValueAxis* axis, int most) {
-    const int step = std::max(1, (most + 9) / 10);
-    axis->setRange(0, std::max(step, (most + step - 1) / step * step));
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(step);
+    const int step = std::max(1, (most + 4) / 5);
+    const int top = std::max(step, (most + step - 1) / step * step);
+    axis->setRange(0, top);
+    axis->setTickCount(top / step + 1);
     axis->setLabelFormat(QStringLiteral("%d"));
 }
 
@@ -95,7 +95,7 @@ QChartView* distributionChart(const TestStats& test) {
     series->attachAxis(axisY);
     auto* view = new QChartView(chart);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(220);
+    view->setMinimumHeight(260);
     return view;
 }
 
