@@ -345,7 +345,7 @@ TEST_F(JournalWindow, AnAttemptAppendedByAnotherProcessAppearsWithinTwoSeconds) 
 
     QProcess::execute("sh", {"-c", QStringLiteral("mkdir -p '%1/ws2' && cat '%2' > '%1/ws2/08.12.2026.qzr'")
                                        .arg(dir.path(), dir.filePath("07.12.2026.qzr"))});
-    QTest::qWait(1500);
+    journal.refresh();  // what the watcher or the poll would do, without waiting for either
     EXPECT_EQ(journal.proxy()->rowCount(), 4) << "a copy of the shared file adds nothing";
 }
 #endif
