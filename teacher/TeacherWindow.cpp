@@ -153,9 +153,11 @@ void TeacherWindow::makeHelpMenu() {
     menu->addAction(tr("About &Qt"), qApp, &QApplication::aboutQt);
 }
 
-// The format bar acts on the editor's texts only, so the journal does without it.
+// The format bar and the question count belong to the editor; the journal does without them.
 void TeacherWindow::showToolsOfTab(int index) {
-    format_->setVisible(tabs_->widget(index) == editorTab_);
+    const bool editing = tabs_->widget(index) == editorTab_;
+    format_->setVisible(editing);
+    questionCount_->setVisible(editing);
 }
 
 void TeacherWindow::previewQuestion() {

@@ -221,6 +221,13 @@ TEST_F(TeacherWindowTest, ListMarksQuestionsTheStudentProgramWouldStumbleOn) {
     EXPECT_EQ(problems(0), QStringList({"Two answers are equal"}));
 }
 
+TEST_F(TeacherWindowTest, TheJournalTabHidesTheEditorsFormatBar) {
+    window_.tabs()->setCurrentIndex(1);
+    EXPECT_FALSE(window_.formatToolBar()->isVisible());
+    window_.tabs()->setCurrentIndex(0);
+    EXPECT_TRUE(window_.formatToolBar()->isVisible());
+}
+
 TEST_F(TeacherWindowTest, SettingsAreTheTestsOwnNotTheUsers) {
     const QString usersOwn = qEnvironmentVariable("XDG_CONFIG_HOME", QDir::homePath() + "/.config");
     EXPECT_FALSE(QSettings().fileName().startsWith(usersOwn)) << QSettings().fileName().toStdString();
