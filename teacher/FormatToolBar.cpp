@@ -1,5 +1,6 @@
 #include "FormatToolBar.h"
 
+#include "QuestionTextEdit.h"
 #include "RecentFiles.h"
 
 #include <QAction>
@@ -19,7 +20,6 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QToolButton>
-#include <QUuid>
 
 namespace {
 
@@ -227,14 +227,7 @@ void FormatToolBar::insertPictureFromClipboard() {
 }
 
 void FormatToolBar::insertImage(const QImage& image) {
-    if (!target_) return;
-    const QUrl name(QString("picture-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
-    target_->document()->addResource(QTextDocument::ImageResource, name, image);
-    QTextImageFormat format;
-    format.setName(name.toString());
-    format.setWidth(image.width());
-    format.setHeight(image.height());
-    target_->textCursor().insertImage(format);
+    if (target_) insertPicture(*target_, image);
 }
 
 void FormatToolBar::insertSymbol(const QString& symbol) {

@@ -1,6 +1,7 @@
 #include "QuestionEditor.h"
 
 #include "EditedTest.h"
+#include "QuestionTextEdit.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -13,7 +14,7 @@ QuestionEditor::QuestionEditor(EditedTest& test, QWidget* parent) : QWidget(pare
     setObjectName("questionEditor");
     auto* grid = new QGridLayout(this);
     for (int slot = 0; slot < DocumentsPerQuestion; ++slot) {
-        auto* edit = new QTextEdit;
+        auto* edit = new QuestionTextEdit;
         edit->setObjectName(slot == 0 ? QString("question") : QString("answer%1").arg(slot));
         edit->setAcceptRichText(true);
         edit->installEventFilter(this);

@@ -19,8 +19,12 @@
 #include "TestTrial.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QUrl>
+#include <QImage>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -38,6 +42,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -162,6 +167,48 @@ TEST_F(TeacherWindowTest, NewTestWithQuestionsFormatAndPictureSavesAndReopens) {
     EXPECT_EQ(window_.test().document(2, 1)->toPlainText(), "Вопрос 3 ответ 1");
     EXPECT_EQ(window_.test().settings().questionsPerTest, 2);
     EXPECT_EQ(entry(1).toString(), "2. Вопрос 2");
+}
+
+TEST_F(TeacherWindowTest, PastedFormatsAndPicturesAreSavedWithTheQuestion) {
+    QFile source(Picture);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray png = source.readAll();
+    const QString linked = dir_.filePath("linked.png");
+    ASSERT_TRUE(QFile::copy(Picture, linked));
+    struct Case {
+        const char* name;
+        std::function<void(QMimeData&)> fill;
+        bool formatted;
+    };
+    const std::vector<Case> cases = {
+        {"HTML naming a file that is gone by the save",
+         [&](QMimeData& data) { data.setHtml("<p>H<sub>2</sub>O<img src=\"" + QUrl::fromLocalFile(linked).toString() + "\"></p>"); },
+         true},
+        {"HTML with a data: picture",
+         [&](QMimeData& data) { data.setHtml("<p>H<sub>2</sub>O<img src=\"data:image/png;base64," + png.toBase64() + "\"></p>"); },
+         true},
+        {"a picture alone", [&](QMimeData& data) { data.setImageData(QImage::fromData(png)); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(window_.files().closeTest());
+        auto* data = new QMimeData;
+        c.fill(*data);
+        QApplication::clipboard()->setMimeData(data);
+        editor(0)->setFocus();
+        editor(0)->paste();
+        QFile::remove(linked);
+        const QString path = dir_.filePath("pasted.qzt");
+        ASSERT_TRUE(window_.files().saveTo(path));
+        ASSERT_TRUE(window_.files().openFile(path));
+        QTextDocument* pasted = window_.test().document(0, 0);
+        EXPECT_TRUE(hasPicture(*pasted));
+        if (c.formatted) {
+            QTextCursor two(pasted);
+            two.setPosition(2);  // the format of the character before: the 2
+            EXPECT_EQ(two.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
+        }
+    }
 }
 
 TEST_F(TeacherWindowTest, UndoGoesBackThroughTextListAndSettings) {
