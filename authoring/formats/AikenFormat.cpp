@@ -1,9 +1,11 @@
 #include "AikenFormat.h"
 
+#include "FilePositions.h"
 #include "QuestionRules.h"
 #include "RichText.h"
 #include "TextDecoding.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -36,9 +38,10 @@ const QRegularExpression& answerLine() {
 void finish(Pending& pending, ImportResult& result, bool& anyOptions) {
     if (pending.empty()) return;
     const QString stem = pending.stem.join('\n');
-    BankQuestion question{firstLine(stem), QString("line %1").arg(pending.line), plainTextToRtf(stem), {}, false, {}};
+    BankQuestion question{firstLine(stem), linePosition(pending.line), plainTextToRtf(stem), {}, false, {}};
     anyOptions = anyOptions || !pending.options.empty();
-    if (pending.options.empty()) question.otherType = "free text (no options A), B), ...)";
+    if (pending.options.empty())
+        question.otherType = QCoreApplication::translate("BankImport", "free text (no options A), B), ...)");
     for (const Option& option : pending.options)
         question.choices.push_back({plainTextToRtf(option.text), option.letter == pending.answer.toUpper(), false});
     addBankQuestion(question, result);
@@ -69,12 +72,17 @@ ImportResult importAiken(const QByteArray& bytes) {
         } else if (pending.options.empty()) {
             pending.stem << line;
         } else {
-            throw FormatError(QString("line %1").arg(n + 1),
-                              "expected an option such as \"B) ...\" or \"ANSWER: A\", found \"" + firstLine(line) + "\"");
+            throw FormatError(linePosition(n + 1),
+                              QCoreApplication::translate(
+                                  "AikenFormat", "expected an option such as \"B) ...\" or \"ANSWER: A\", found \"%1\"")
+                                  .arg(firstLine(line)));
         }
     }
     finish(pending, result, anyOptions);
-    if (!anyOptions) throw FormatError("line 1", "no Aiken questions (options \"A) ...\" and \"ANSWER: A\") in the file");
+    if (!anyOptions)
+        throw FormatError(linePosition(1),
+                          QCoreApplication::translate(
+                              "AikenFormat", "no Aiken questions (options \"A) ...\" and \"ANSWER: A\") in the file"));
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "MoodleXmlFormat.h"
 #include "WordProcessorFormat.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -19,14 +20,15 @@ constexpr int kQuestionsPerTest = 10;
 
 QByteArray readBytes(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw FormatError(path, "cannot read: " + file.errorString());
+    if (!file.open(QIODevice::ReadOnly))
+        throw FormatError(path, QCoreApplication::translate("BankFormats", "cannot read: %1").arg(file.errorString()));
     return file.readAll();
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FormatError(path, "cannot write: " + file.errorString());
+        throw FormatError(path, QCoreApplication::translate("BankFormats", "cannot write: %1").arg(file.errorString()));
 }
 
 BankFormat bytesFormat(const QString& name, QStringList suffixes, ImportResult (*read)(const QByteArray&),
@@ -64,6 +66,14 @@ void fillSettings(TestDocument& test, const QString& source) {
     test.settings.questionsPerTest = std::clamp(std::min(test.settings.questionsPerTest, count - 1), 1, kQuestionsPerTest);
 }
 
+const BankFormat& writableBankFormat(const QString& path, const QString& name) {
+    const BankFormat& chosen = chooseBankFormat(path, name);
+    if (!chosen.write)
+        throw FormatError(chosen.name,
+                          QCoreApplication::translate("BankFormats", "is read only; a test cannot be written in it"));
+    return chosen;
+}
+
 }  // namespace
 
 const std::vector<BankFormat>& bankFormats() { return formats(); }
@@ -74,14 +84,18 @@ const BankFormat& chooseBankFormat(const QString& path, const QString& name) {
     const auto& all = formats();
     if (!name.isEmpty()) {
         const auto found = std::find_if(all.begin(), all.end(), [&](const BankFormat& f) { return f.name == name; });
-        if (found == all.end()) throw FormatError(name, "unknown format; the formats are " + names());
+        if (found == all.end())
+            throw FormatError(
+                name, QCoreApplication::translate("BankFormats", "unknown format; the formats are %1").arg(names()));
         return *found;
     }
     const QString file = QFileInfo(path).fileName().toLower();
     for (const BankFormat& format : all)
         for (const QString& suffix : format.suffixes)
             if (file.endsWith("." + suffix)) return format;
-    throw FormatError(path, "cannot tell the format from the file name; name it with --from or --to (" + names() + ")");
+    throw FormatError(path, QCoreApplication::translate("BankFormats", "cannot tell the format from the file name; "
+                                                                       "name it with --from or --to (%1)")
+                                .arg(names()));
 }
 
 ImportResult importBankFile(const QString& path, const QString& format) {
@@ -91,14 +105,11 @@ ImportResult importBankFile(const QString& path, const QString& format) {
 }
 
 void exportBankFile(const TestDocument& test, const QString& path, const QString& format) {
-    const BankFormat& chosen = chooseBankFormat(path, format);
-    if (!chosen.write) throw FormatError(chosen.name, "is read only; a test cannot be written in it");
-    chosen.write(test, path);
+    writableBankFormat(path, format).write(test, path);
 }
 
 ConversionSummary convertFile(const QString& in, const QString& out, const QString& from, const QString& to) {
-    const BankFormat& target = chooseBankFormat(out, to);
-    if (!target.write) throw FormatError(target.name, "is read only; a test cannot be written in it");
+    const BankFormat& target = writableBankFormat(out, to);
     const ImportResult result = importBankFile(in, from);
     ConversionSummary summary{result.report, false, summaryText(in, result.report)};
     if (result.report.imported == 0) return summary;
@@ -108,12 +119,15 @@ ConversionSummary convertFile(const QString& in, const QString& out, const QStri
 }
 
 QString summaryText(const QString& source, const ImportReport& report) {
-    QString text = QString("%1: %2 questions imported, %3 with warnings, %4 skipped\n")
-                       .arg(source).arg(report.imported).arg(report.warned.size()).arg(report.skipped.size());
+    QString text = QCoreApplication::translate("BankImport", "%1: %2 questions imported, %3 with warnings, %4 skipped")
+                       .arg(source).arg(report.imported).arg(report.warned.size()).arg(report.skipped.size()) + "\n";
     for (const ImportWarning& warning : report.warned)
-        text += QString("  warning: question %1: %2\n").arg(warning.question + 1).arg(warning.reason);
+        text += "  " + QCoreApplication::translate("BankImport", "warning: question %1: %2")
+                           .arg(warning.question + 1).arg(warning.reason) + "\n";
     for (const SkippedQuestion& skipped : report.skipped)
-        text += QString("  skipped: %1 \"%2\": %3\n").arg(skipped.position, skipped.title, skipped.reason);
-    if (report.imported == 0) text += "nothing imported; no file written\n";
+        text += "  " + QCoreApplication::translate("BankImport", "skipped: %1 \"%2\": %3")
+                           .arg(skipped.position, skipped.title, skipped.reason) + "\n";
+    if (report.imported == 0)
+        text += QCoreApplication::translate("BankImport", "nothing imported; no file written") + "\n";
     return text;
 }

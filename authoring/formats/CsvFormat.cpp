@@ -1,9 +1,11 @@
 #include "CsvFormat.h"
 
+#include "FilePositions.h"
 #include "QuestionRules.h"
 #include "RichText.h"
 #include "TextDecoding.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -63,7 +65,9 @@ std::vector<Row> splitRows(const QString& text, QChar separator) {
             cell += c;
         }
     }
-    if (quoted) throw FormatError(QString("line %1").arg(quoteLine), "a quoted cell is never closed");
+    if (quoted)
+        throw FormatError(linePosition(quoteLine),
+                          QCoreApplication::translate("CsvFormat", "a quoted cell is never closed"));
     row.cells << cell;
     rows.push_back(row);
     return rows;
@@ -77,7 +81,7 @@ bool isHeader(const Row& row) {
 
 BankQuestion readRow(const Row& row) {
     BankQuestion question;
-    question.position = QString("line %1").arg(row.line);
+    question.position = linePosition(row.line);
     question.title = firstLine(row.cells.first());
     question.rtf = plainTextToRtf(row.cells.first().trimmed());
     for (qsizetype k = 1; k < row.cells.size(); ++k)
@@ -98,6 +102,7 @@ ImportResult importCsv(const QByteArray& bytes) {
         addBankQuestion(readRow(row), result);
     }
     if (result.report.imported == 0 && result.report.skipped.empty())
-        throw FormatError("line 1", "no rows of question, correct answer and wrong answers");
+        throw FormatError(linePosition(1), QCoreApplication::translate(
+                                               "CsvFormat", "no rows of question, correct answer and wrong answers"));
     return result;
 }

@@ -1,9 +1,11 @@
 #include "GiftFormat.h"
 
+#include "FilePositions.h"
 #include "QuestionRules.h"
 #include "RichText.h"
 #include "TextDecoding.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -49,6 +51,10 @@ bool bracesOpenAfter(const QString& line, bool open) {
     return open;
 }
 
+QString unclosedAnswers() {
+    return QCoreApplication::translate("GiftFormat", "the answers' '{' is never closed by '}'");
+}
+
 std::vector<Block> splitBlocks(const QString& text) {
     std::vector<Block> blocks;
     Block current;
@@ -71,7 +77,7 @@ std::vector<Block> splitBlocks(const QString& text) {
         open = bracesOpenAfter(line, open);
         if (open && !wasOpen) openedAt = n + 1;
     }
-    if (open) throw FormatError(QString("line %1").arg(openedAt), "the answers' '{' is never closed by '}'");
+    if (open) throw FormatError(linePosition(openedAt), unclosedAnswers());
     if (!current.text.trimmed().isEmpty()) blocks.push_back(current);
     return blocks;
 }
@@ -115,7 +121,7 @@ bool readChoices(const QString& answers, TextFormat format, BankQuestion& questi
         const qsizetype next = findUnescaped(answers, "=~", at + 1);
         QString text = withoutFeedback(answers.mid(at + 1, next < 0 ? -1 : next - at - 1));
         if (text.contains("->")) {
-            question.otherType = "matching";
+            question.otherType = QCoreApplication::translate("BankImport", "matching");
             return false;
         }
         const std::optional<double> weight = takeWeight(text);
@@ -124,7 +130,7 @@ bool readChoices(const QString& answers, TextFormat format, BankQuestion& questi
         question.choices.push_back({toRtf(text, format), marks >= 100, marks > 0 && marks < 100});
         at = next;
     }
-    if (!anyWrong) question.otherType = "short answer";
+    if (!anyWrong) question.otherType = QCoreApplication::translate("BankImport", "short answer");
     return anyWrong;
 }
 
@@ -140,9 +146,9 @@ void readAnswers(QString answers, TextFormat format, BankQuestion& question) {
                                               QRegularExpression::CaseInsensitiveOption |
                                                   QRegularExpression::DotMatchesEverythingOption);
     if (answers.isEmpty())
-        question.otherType = "essay";
+        question.otherType = QCoreApplication::translate("BankImport", "essay");
     else if (answers.startsWith('#'))
-        question.otherType = "numerical";
+        question.otherType = QCoreApplication::translate("BankImport", "numerical");
     else if (trueFalse.match(answers).hasMatch())
         readTrueFalse(answers, question);
     else
@@ -152,10 +158,12 @@ void readAnswers(QString answers, TextFormat format, BankQuestion& question) {
 BankQuestion readBlock(const Block& block) {
     QString text = block.text.trimmed();
     BankQuestion question;
-    question.position = QString("line %1").arg(block.line);
+    question.position = linePosition(block.line);
     if (text.startsWith("::")) {
         const qsizetype end = text.indexOf("::", 2);
-        if (end < 0) throw FormatError(question.position, "the title's '::' is never closed");
+        if (end < 0)
+            throw FormatError(question.position,
+                              QCoreApplication::translate("GiftFormat", "the title's '::' is never closed"));
         question.title = unescape(text.mid(2, end - 2)).trimmed();
         text = text.mid(end + 2);
     }
@@ -164,11 +172,11 @@ BankQuestion readBlock(const Block& block) {
     const TextFormat format = takeFormat(stem);
     if (question.title.isEmpty()) question.title = firstLine(unescape(stem));
     if (open < 0) {
-        question.otherType = "description";
+        question.otherType = QCoreApplication::translate("BankImport", "description");
         return question;
     }
     const qsizetype close = findUnescaped(text, "}", open);
-    if (close < 0) throw FormatError(question.position, "the answers' '{' is never closed by '}'");
+    if (close < 0) throw FormatError(question.position, unclosedAnswers());
     const QString tail = text.mid(close + 1).trimmed();
     if (!tail.isEmpty()) stem += " _____ " + tail;
     question.rtf = toRtf(stem, format);
@@ -196,7 +204,8 @@ ImportResult importGift(const QByteArray& bytes) {
     const QString text = decodeBankText(bytes);
     ImportResult result;
     const std::vector<Block> blocks = splitBlocks(text);
-    if (blocks.empty()) throw FormatError("line 1", "no GIFT questions in the file");
+    if (blocks.empty())
+        throw FormatError(linePosition(1), QCoreApplication::translate("GiftFormat", "no GIFT questions in the file"));
     for (const Block& block : blocks) addBankQuestion(readBlock(block), result);
     return result;
 }

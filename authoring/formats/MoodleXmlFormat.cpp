@@ -1,8 +1,10 @@
 #include "MoodleXmlFormat.h"
 
+#include "FilePositions.h"
 #include "QuestionRules.h"
 #include "RichText.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QTextDocument>
 #include <QUrl>
@@ -12,14 +14,20 @@ namespace {
 
 const QString kPluginFile = "@@PLUGINFILE@@/";
 
-QString lineOf(const QDomNode& node) { return QString("line %1").arg(node.lineNumber()); }
+QString lineOf(const QDomNode& node) { return linePosition(node.lineNumber()); }
 
 QImage decodePicture(const QDomElement& element, const QString& name) {
     const auto decoded = QByteArray::fromBase64Encoding(element.text().toLatin1().simplified().replace(' ', ""),
                                                         QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded) throw FormatError(lineOf(element), "picture \"" + name + "\" has broken base64 data");
+    if (!decoded)
+        throw FormatError(lineOf(element), QCoreApplication::translate(
+                                               "MoodleXmlFormat", "picture \"%1\" has broken base64 data")
+                                               .arg(name));
     const QImage image = QImage::fromData(*decoded);
-    if (image.isNull()) throw FormatError(lineOf(element), "picture \"" + name + "\" is not a picture that can be read");
+    if (image.isNull())
+        throw FormatError(lineOf(element), QCoreApplication::translate(
+                                               "MoodleXmlFormat", "picture \"%1\" is not a picture that can be read")
+                                               .arg(name));
     return image;
 }
 
@@ -65,7 +73,9 @@ void readChoices(const QDomElement& element, BankQuestion& question) {
          answer = answer.nextSiblingElement("answer")) {
         bool number = false;
         const double fraction = answer.attribute("fraction").toDouble(&number);
-        if (!number) throw FormatError(lineOf(answer), "the answer's fraction is not a number");
+        if (!number)
+            throw FormatError(lineOf(answer),
+                              QCoreApplication::translate("MoodleXmlFormat", "the answer's fraction is not a number"));
         QByteArray rtf = richTextOf(answer);
         if (question.trueFalse) {
             const QString word = answer.firstChildElement("text").text().trimmed().toLower();
@@ -76,12 +86,19 @@ void readChoices(const QDomElement& element, BankQuestion& question) {
 }
 
 QString typeName(const QString& type) {
-    static const std::map<QString, QString> names{
-        {"shortanswer", "short answer"}, {"numerical", "numerical"},   {"matching", "matching"},
-        {"essay", "essay"},              {"cloze", "embedded answers (cloze)"}, {"description", "description"},
-        {"calculated", "calculated"},    {"ddwtos", "drag and drop"},  {"gapselect", "select missing words"}};
+    static const std::map<QString, const char*> names{
+        {"shortanswer", QT_TRANSLATE_NOOP("BankImport", "short answer")},
+        {"numerical", QT_TRANSLATE_NOOP("BankImport", "numerical")},
+        {"matching", QT_TRANSLATE_NOOP("BankImport", "matching")},
+        {"essay", QT_TRANSLATE_NOOP("BankImport", "essay")},
+        {"cloze", QT_TRANSLATE_NOOP("BankImport", "embedded answers (cloze)")},
+        {"description", QT_TRANSLATE_NOOP("BankImport", "description")},
+        {"calculated", QT_TRANSLATE_NOOP("BankImport", "calculated")},
+        {"ddwtos", QT_TRANSLATE_NOOP("BankImport", "drag and drop")},
+        {"gapselect", QT_TRANSLATE_NOOP("BankImport", "select missing words")}};
     const auto found = names.find(type);
-    return found == names.end() ? "\"" + type + "\"" : found->second;
+    if (found != names.end()) return QCoreApplication::translate("BankImport", found->second);
+    return QCoreApplication::translate("BankImport", "\"%1\"", "a question type by its name in the file").arg(type);
 }
 
 BankQuestion readQuestion(const QDomElement& element) {
@@ -105,9 +122,12 @@ QDomDocument parse(const QByteArray& bytes) {
     QString message;
     int line = 0, column = 0;
     if (!document.setContent(bytes, &message, &line, &column))
-        throw FormatError(QString("line %1, column %2").arg(line).arg(column), "not well-formed XML: " + message);
+        throw FormatError(lineColumnPosition(line, column),
+                          QCoreApplication::translate("MoodleXmlFormat", "not well-formed XML: %1").arg(message));
     if (document.documentElement().tagName() != "quiz")
-        throw FormatError(lineOf(document.documentElement()), "not a Moodle XML question bank: expected <quiz>");
+        throw FormatError(lineOf(document.documentElement()),
+                          QCoreApplication::translate("MoodleXmlFormat",
+                                                      "not a Moodle XML question bank: expected <quiz>"));
     return document;
 }
 

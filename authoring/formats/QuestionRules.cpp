@@ -1,5 +1,7 @@
 #include "QuestionRules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -9,15 +11,32 @@ constexpr qsizetype kTitleLength = 60;
 
 QString reasonToSkip(const BankQuestion& question) {
     if (!question.otherType.isEmpty())
-        return QString("%1 question; a test holds only questions with one correct answer").arg(question.otherType);
+        return QCoreApplication::translate("BankImport",
+                                           "%1 question; a test holds only questions with one correct answer")
+            .arg(question.otherType);
     const auto& choices = question.choices;
     if (std::any_of(choices.begin(), choices.end(), [](const BankChoice& c) { return c.partlyCorrect; }))
-        return "several correct answers (partial marks); a test question has one correct answer";
+        return QCoreApplication::translate(
+            "BankImport", "several correct answers (partial marks); a test question has one correct answer");
     const auto correct = std::count_if(choices.begin(), choices.end(), [](const BankChoice& c) { return c.correct; });
-    if (correct == 0) return "no correct answer";
-    if (correct > 1) return QString("%1 correct answers; a test question has one").arg(correct);
-    if (choices.size() > kSlots) return QString("%1 answers; a test question holds at most five").arg(choices.size());
-    if (choices.size() < 2) return "only one answer; a test question needs at least two";
+    if (correct == 0) return QCoreApplication::translate("BankImport", "no correct answer");
+    if (correct > 1)
+        return QCoreApplication::translate("BankImport", "%1 correct answers; a test question has one").arg(correct);
+    if (choices.size() > kSlots)
+        return QCoreApplication::translate("BankImport", "%1 answers; a test question holds at most five")
+            .arg(choices.size());
+    if (choices.size() < 2)
+        return QCoreApplication::translate("BankImport", "only one answer; a test question needs at least two");
+    return {};
+}
+
+QString warningFor(const BankQuestion& question) {
+    if (question.trueFalse)
+        return QCoreApplication::translate("BankImport",
+                                           "a true/false question: two answers, the other three slots are empty");
+    if (question.choices.size() < kSlots)
+        return QCoreApplication::translate("BankImport", "%1 answers; the other slots are empty")
+            .arg(question.choices.size());
     return {};
 }
 
@@ -37,11 +56,8 @@ void addBankQuestion(const BankQuestion& question, ImportResult& result) {
     const int index = static_cast<int>(result.document.questions.size());
     result.document.questions.push_back(authored);
     ++result.report.imported;
-    if (question.trueFalse)
-        result.report.warned.push_back({index, "a true/false question: two answers, the other three slots are empty"});
-    else if (question.choices.size() < kSlots)
-        result.report.warned.push_back(
-            {index, QString("%1 answers; the other slots are empty").arg(question.choices.size())});
+    if (const QString warning = warningFor(question); !warning.isEmpty())
+        result.report.warned.push_back({index, warning});
 }
 
 QString firstLine(const QString& text) {

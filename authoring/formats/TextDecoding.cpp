@@ -1,8 +1,10 @@
 #include "TextDecoding.h"
 
 #include "Cp1251.h"
+#include "FilePositions.h"
 #include "ImportReport.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace {
@@ -24,7 +26,8 @@ qsizetype firstInvalidUtf8(const QByteArray& bytes) {
 QString decodeUtf16(const QByteArray& bytes, QStringConverter::Encoding encoding) {
     QStringDecoder decoder(encoding);
     const QString text = decoder.decode(bytes);
-    if (decoder.hasError()) throw FormatError("byte 0", "broken UTF-16 text");
+    if (decoder.hasError())
+        throw FormatError(bytePosition(0), QCoreApplication::translate("TextDecoding", "broken UTF-16 text"));
     return text;
 }
 
@@ -34,7 +37,8 @@ QString decodeBankText(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         const QByteArray rest = bytes.mid(3);
         if (const qsizetype bad = firstInvalidUtf8(rest); bad >= 0)
-            throw FormatError(QString("byte %1").arg(bad + 3), "marked as UTF-8 but is not valid UTF-8");
+            throw FormatError(bytePosition(bad + 3),
+                              QCoreApplication::translate("TextDecoding", "marked as UTF-8 but is not valid UTF-8"));
         return QString::fromUtf8(rest);
     }
     if (bytes.startsWith("\xFF\xFE")) return decodeUtf16(bytes, QStringConverter::Utf16LE);
@@ -45,7 +49,8 @@ QString decodeBankText(const QByteArray& bytes) {
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte == 0x98 || (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r'))
-            throw FormatError(QString("byte %1").arg(i), "unknown text encoding: neither UTF-8 nor cp1251");
+            throw FormatError(bytePosition(i), QCoreApplication::translate(
+                                                   "TextDecoding", "unknown text encoding: neither UTF-8 nor cp1251"));
     }
     return fromCp1251(bytes.toStdString());
 }

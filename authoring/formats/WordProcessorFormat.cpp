@@ -1,11 +1,13 @@
 #include "WordProcessorFormat.h"
 
+#include "FilePositions.h"
 #include "RtfWriter.h"
 #include "QuestionRules.h"
 #include "RichText.h"
 #include "RtfReader.h"
 #include "TextDecoding.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -61,40 +63,47 @@ struct Pending {
     bool open() const { return first.isValid(); }
 };
 
-void finish(const QTextDocument& source, const QString& unit, Pending& pending, ImportResult& result) {
+// Paragraphs are counted as lines in a text file and as paragraphs in a document.
+using PositionOf = QString (*)(int paragraph);
+
+void finish(const QTextDocument& source, PositionOf positionOf, Pending& pending, ImportResult& result) {
     if (!pending.open()) return;
     BankQuestion question;
-    question.position = QString("%1 %2").arg(unit).arg(pending.first.blockNumber() + 1);
+    question.position = positionOf(pending.first.blockNumber() + 1);
     question.title = firstLine(pending.first.text());
     question.rtf = piece(source, pending.first, pending.last, false);
     question.choices = std::move(pending.choices);
-    if (question.choices.empty()) question.otherType = "free text (no answers marked + or -)";
+    if (question.choices.empty())
+        question.otherType = QCoreApplication::translate("BankImport", "free text (no answers marked + or -)");
     addBankQuestion(question, result);
     pending = {};
 }
 
-// Paragraphs are counted as `unit`: lines of a text file, paragraphs of a document.
-ImportResult importDocument(const QTextDocument& source, const QString& unit) {
+ImportResult importDocument(const QTextDocument& source, PositionOf positionOf) {
     ImportResult result;
     Pending pending;
     for (QTextBlock block = source.begin(); block.isValid(); block = block.next()) {
         const Kind kind = kindOf(block);
         if (kind == Kind::Blank) {
-            finish(source, unit, pending, result);
+            finish(source, positionOf, pending, result);
         } else if (kind == Kind::Question) {
-            if (pending.open() && !pending.choices.empty()) finish(source, unit, pending, result);
+            if (pending.open() && !pending.choices.empty()) finish(source, positionOf, pending, result);
             if (!pending.open()) pending.first = block;
             pending.last = block;
         } else if (!pending.open()) {
-            throw FormatError(QString("%1 %2").arg(unit).arg(block.blockNumber() + 1),
-                              "an answer \"" + firstLine(block.text()) + "\" stands before any question");
+            throw FormatError(positionOf(block.blockNumber() + 1),
+                              QCoreApplication::translate("WordProcessorFormat",
+                                                          "an answer \"%1\" stands before any question")
+                                  .arg(firstLine(block.text())));
         } else {
             pending.choices.push_back({piece(source, block, block, true), kind == Kind::Right, false});
         }
     }
-    finish(source, unit, pending, result);
+    finish(source, positionOf, pending, result);
     if (result.report.imported == 0 && result.report.skipped.empty())
-        throw FormatError(unit + " 1", "no questions: expected a question paragraph and answers starting with + or -");
+        throw FormatError(positionOf(1), QCoreApplication::translate("WordProcessorFormat",
+                                                                     "no questions: expected a question paragraph and "
+                                                                     "answers starting with + or -"));
     return result;
 }
 
@@ -132,16 +141,18 @@ void appendPiece(QTextCursor& cursor, const QByteArray& rtf, const QString& mark
 }  // namespace
 
 ImportResult importWordProcessorRtf(const QByteArray& bytes) {
-    if (!bytes.trimmed().startsWith("{\\rtf")) throw FormatError("byte 0", "not an RTF document: it must begin with {\\rtf");
+    if (!bytes.trimmed().startsWith("{\\rtf"))
+        throw FormatError(bytePosition(0), QCoreApplication::translate("WordProcessorFormat",
+                                                                       "not an RTF document: it must begin with {\\rtf"));
     QTextDocument document;
     readRtf(bytes, document);
-    return importDocument(document, "paragraph");
+    return importDocument(document, paragraphPosition);
 }
 
 ImportResult importPlainText(const QByteArray& bytes) {
     QTextDocument document;
     document.setPlainText(decodeBankText(bytes));
-    return importDocument(document, "line");
+    return importDocument(document, linePosition);
 }
 
 QByteArray exportWordProcessorRtf(const TestDocument& test) {

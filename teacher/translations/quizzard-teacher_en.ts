@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AikenFormat</name>
+    <message>
+        <location filename="../../authoring/formats/AikenFormat.cpp" line="76"/>
+        <source>expected an option such as &quot;B) ...&quot; or &quot;ANSWER: A&quot;, found &quot;%1&quot;</source>
+        <translation>expected an option such as &quot;B) ...&quot; or &quot;ANSWER: A&quot;, found &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/AikenFormat.cpp" line="84"/>
+        <source>no Aiken questions (options &quot;A) ...&quot; and &quot;ANSWER: A&quot;) in the file</source>
+        <translation>no Aiken questions (options &quot;A) ...&quot; and &quot;ANSWER: A&quot;) in the file</translation>
+    </message>
+</context>
+<context>
     <name>AttemptDetailView</name>
     <message>
         <location filename="../journal/AttemptDetailView.cpp" line="23"/>
@@ -97,113 +110,303 @@
 <context>
     <name>BankActions</name>
     <message>
-        <location filename="../BankActions.cpp" line="26"/>
+        <location filename="../BankActions.cpp" line="27"/>
         <source>GIFT</source>
         <translation>GIFT</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="27"/>
+        <location filename="../BankActions.cpp" line="28"/>
         <source>Aiken</source>
         <translation>Aiken</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="28"/>
+        <location filename="../BankActions.cpp" line="29"/>
         <source>Moodle XML</source>
         <translation>Moodle XML</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="29"/>
+        <location filename="../BankActions.cpp" line="30"/>
         <source>Word processor document</source>
         <translation>Word processor document</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="30"/>
+        <location filename="../BankActions.cpp" line="31"/>
         <source>Plain text</source>
         <translation>Plain text</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="31"/>
+        <location filename="../BankActions.cpp" line="32"/>
         <source>Spreadsheet CSV or TSV</source>
         <translation>Spreadsheet CSV or TSV</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="32"/>
+        <location filename="../BankActions.cpp" line="33"/>
         <source>JSON description</source>
         <translation>JSON description</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="51"/>
+        <location filename="../BankActions.cpp" line="52"/>
         <source>All files (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="86"/>
+        <location filename="../BankActions.cpp" line="87"/>
         <source>Tests and question banks (%1)</source>
         <translation>Tests and question banks (%1)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="86"/>
+        <location filename="../BankActions.cpp" line="87"/>
         <source>Tests (*.qzt)</source>
         <translation>Tests (*.qzt)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="94"/>
-        <location filename="../BankActions.cpp" line="163"/>
-        <location filename="../BankActions.cpp" line="178"/>
-        <location filename="../BankActions.cpp" line="206"/>
+        <location filename="../BankActions.cpp" line="95"/>
+        <location filename="../BankActions.cpp" line="164"/>
+        <location filename="../BankActions.cpp" line="179"/>
+        <location filename="../BankActions.cpp" line="207"/>
         <source>Import questions</source>
         <translation>Import questions</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="94"/>
+        <location filename="../BankActions.cpp" line="95"/>
         <source>Nothing was imported from %1:
 %2</source>
         <translation>Nothing was imported from %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="102"/>
+        <location filename="../BankActions.cpp" line="103"/>
         <source>%1 questions imported, %2 with warnings, %3 skipped.</source>
         <translation>%1 questions imported, %2 with warnings, %3 skipped.</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="153"/>
-        <location filename="../BankActions.cpp" line="192"/>
-        <location filename="../BankActions.cpp" line="206"/>
+        <location filename="../BankActions.cpp" line="154"/>
+        <location filename="../BankActions.cpp" line="193"/>
+        <location filename="../BankActions.cpp" line="207"/>
         <source>Export questions</source>
         <translation>Export questions</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="153"/>
+        <location filename="../BankActions.cpp" line="154"/>
         <source>The questions were not exported to %1:
 %2</source>
         <translation>The questions were not exported to %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="157"/>
+        <location filename="../BankActions.cpp" line="158"/>
         <source>%1 questions exported to %2.</source>
         <translation>%1 questions exported to %2.</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="164"/>
+        <location filename="../BankActions.cpp" line="165"/>
         <source>Make a new test of the imported questions, or append them to the open test?</source>
         <translation>Make a new test of the imported questions, or append them to the open test?</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="167"/>
+        <location filename="../BankActions.cpp" line="168"/>
         <source>New test</source>
         <translation>New test</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="168"/>
+        <location filename="../BankActions.cpp" line="169"/>
         <source>Append</source>
         <translation>Append</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="179"/>
+        <location filename="../BankActions.cpp" line="180"/>
         <source>Question banks (%1)</source>
         <translation>Question banks (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>BankFormats</name>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="24"/>
+        <source>cannot read: %1</source>
+        <translation>cannot read: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="31"/>
+        <source>cannot write: %1</source>
+        <translation>cannot write: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="73"/>
+        <source>is read only; a test cannot be written in it</source>
+        <translation>is read only; a test cannot be written in it</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="89"/>
+        <source>unknown format; the formats are %1</source>
+        <translation>unknown format; the formats are %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="96"/>
+        <source>cannot tell the format from the file name; name it with --from or --to (%1)</source>
+        <translation>cannot tell the format from the file name; name it with --from or --to (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>BankImport</name>
+    <message>
+        <location filename="../../authoring/formats/AikenFormat.cpp" line="44"/>
+        <source>free text (no options A), B), ...)</source>
+        <translation>free text (no options A), B), ...)</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="122"/>
+        <source>%1: %2 questions imported, %3 with warnings, %4 skipped</source>
+        <translation>%1: %2 questions imported, %3 with warnings, %4 skipped</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="125"/>
+        <source>warning: question %1: %2</source>
+        <translation>warning: question %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="128"/>
+        <source>skipped: %1 &quot;%2&quot;: %3</source>
+        <translation>skipped: %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="131"/>
+        <source>nothing imported; no file written</source>
+        <translation>nothing imported; no file written</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/FilePositions.cpp" line="5"/>
+        <source>line %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/FilePositions.cpp" line="8"/>
+        <source>line %1, column %2</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/FilePositions.cpp" line="12"/>
+        <source>paragraph %1</source>
+        <translation>paragraph %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/FilePositions.cpp" line="15"/>
+        <source>byte %1</source>
+        <translation>byte %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="124"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="92"/>
+        <source>matching</source>
+        <translation>matching</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="133"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="90"/>
+        <source>short answer</source>
+        <translation>short answer</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="149"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="93"/>
+        <source>essay</source>
+        <translation>essay</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="151"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="91"/>
+        <source>numerical</source>
+        <translation>numerical</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="175"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="95"/>
+        <source>description</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="94"/>
+        <source>embedded answers (cloze)</source>
+        <translation>embedded answers (cloze)</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="96"/>
+        <source>calculated</source>
+        <translation>calculated</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="97"/>
+        <source>drag and drop</source>
+        <translation>drag and drop</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="98"/>
+        <source>select missing words</source>
+        <translation>select missing words</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="101"/>
+        <source>&quot;%1&quot;</source>
+        <comment>a question type by its name in the file</comment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="14"/>
+        <source>%1 question; a test holds only questions with one correct answer</source>
+        <translation>%1 question; a test holds only questions with one correct answer</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="19"/>
+        <source>several correct answers (partial marks); a test question has one correct answer</source>
+        <translation>several correct answers (partial marks); a test question has one correct answer</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="22"/>
+        <source>no correct answer</source>
+        <translation>no correct answer</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="24"/>
+        <source>%1 correct answers; a test question has one</source>
+        <translation>%1 correct answers; a test question has one</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="26"/>
+        <source>%1 answers; a test question holds at most five</source>
+        <translation>%1 answers; a test question holds at most five</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="29"/>
+        <source>only one answer; a test question needs at least two</source>
+        <translation>only one answer; a test question needs at least two</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="35"/>
+        <source>a true/false question: two answers, the other three slots are empty</source>
+        <translation>a true/false question: two answers, the other three slots are empty</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="38"/>
+        <source>%1 answers; the other slots are empty</source>
+        <translation>%1 answers; the other slots are empty</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="77"/>
+        <source>free text (no answers marked + or -)</source>
+        <translation>free text (no answers marked + or -)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvFormat</name>
+    <message>
+        <location filename="../../authoring/formats/CsvFormat.cpp" line="70"/>
+        <source>a quoted cell is never closed</source>
+        <translation>a quoted cell is never closed</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/CsvFormat.cpp" line="105"/>
+        <source>no rows of question, correct answer and wrong answers</source>
+        <translation>no rows of question, correct answer and wrong answers</translation>
     </message>
 </context>
 <context>
@@ -297,18 +500,18 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="136"/>
+        <location filename="../FileActions.cpp" line="137"/>
         <source>Save test as</source>
         <translation>Save test as</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="136"/>
+        <location filename="../FileActions.cpp" line="137"/>
         <source>Tests (*.qzt)</source>
         <translation>Tests (*.qzt)</translation>
     </message>
     <message>
         <location filename="../FileActions.cpp" line="32"/>
-        <location filename="../FileActions.cpp" line="161"/>
+        <location filename="../FileActions.cpp" line="162"/>
         <source>Restore unsaved test</source>
         <translation>Restore unsaved test</translation>
     </message>
@@ -318,7 +521,7 @@
         <translation>The editor closed without saving a test last time. Restore the unsaved copy?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="161"/>
+        <location filename="../FileActions.cpp" line="162"/>
         <source>The unsaved copy cannot be read.</source>
         <translation>The unsaved copy cannot be read.</translation>
     </message>
@@ -326,135 +529,153 @@
 <context>
     <name>FormatToolBar</name>
     <message>
-        <location filename="../FormatToolBar.cpp" line="29"/>
+        <location filename="../FormatToolBar.cpp" line="31"/>
         <source>Format</source>
         <translation>Format</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="31"/>
+        <location filename="../FormatToolBar.cpp" line="33"/>
         <source>Bold</source>
         <translation>Bold</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="37"/>
+        <location filename="../FormatToolBar.cpp" line="39"/>
         <source>Italic</source>
         <translation>Italic</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="43"/>
+        <location filename="../FormatToolBar.cpp" line="45"/>
         <source>Underline</source>
         <translation>Underline</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="49"/>
+        <location filename="../FormatToolBar.cpp" line="51"/>
         <source>Subscript</source>
         <translation>Subscript</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="51"/>
+        <location filename="../FormatToolBar.cpp" line="53"/>
         <source>Superscript</source>
         <translation>Superscript</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="57"/>
+        <location filename="../FormatToolBar.cpp" line="59"/>
         <source>Font</source>
         <translation>Font</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="65"/>
+        <location filename="../FormatToolBar.cpp" line="67"/>
         <source>Size</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="76"/>
+        <location filename="../FormatToolBar.cpp" line="78"/>
         <source>Colour</source>
         <translation>Colour</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="82"/>
+        <location filename="../FormatToolBar.cpp" line="84"/>
         <source>Paragraph</source>
         <translation>Paragraph</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="88"/>
+        <location filename="../FormatToolBar.cpp" line="90"/>
         <source>Left</source>
         <translation>Left</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="89"/>
+        <location filename="../FormatToolBar.cpp" line="91"/>
         <source>Centre</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="90"/>
+        <location filename="../FormatToolBar.cpp" line="92"/>
         <source>Right</source>
         <translation>Right</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="91"/>
+        <location filename="../FormatToolBar.cpp" line="93"/>
         <source>Justify</source>
         <translation>Justify</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="106"/>
+        <location filename="../FormatToolBar.cpp" line="108"/>
         <source>Bulleted list</source>
         <translation>Bulleted list</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="107"/>
+        <location filename="../FormatToolBar.cpp" line="109"/>
         <source>Numbered list</source>
         <translation>Numbered list</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="219"/>
+        <location filename="../FormatToolBar.cpp" line="223"/>
         <source>Paste picture</source>
         <translation>Paste picture</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="125"/>
+        <location filename="../FormatToolBar.cpp" line="127"/>
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="120"/>
+        <location filename="../FormatToolBar.cpp" line="122"/>
         <source>Picture</source>
         <translation>Picture</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="121"/>
+        <location filename="../FormatToolBar.cpp" line="123"/>
         <source>From a file…</source>
         <translation>From a file…</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="122"/>
+        <location filename="../FormatToolBar.cpp" line="124"/>
         <source>Paste from the clipboard</source>
         <translation>Paste from the clipboard</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="192"/>
+        <location filename="../FormatToolBar.cpp" line="194"/>
         <source>Text colour</source>
         <translation>Text colour</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="200"/>
-        <location filename="../FormatToolBar.cpp" line="210"/>
+        <location filename="../FormatToolBar.cpp" line="202"/>
+        <location filename="../FormatToolBar.cpp" line="214"/>
         <source>Insert picture</source>
         <translation>Insert picture</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="201"/>
+        <location filename="../FormatToolBar.cpp" line="203"/>
         <source>Pictures (*.png *.jpg *.jpeg)</source>
         <translation>Pictures (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="210"/>
+        <location filename="../FormatToolBar.cpp" line="214"/>
         <source>%1 is not a PNG or JPEG picture.</source>
         <translation>%1 is not a PNG or JPEG picture.</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="219"/>
+        <location filename="../FormatToolBar.cpp" line="223"/>
         <source>The clipboard holds no picture.</source>
         <translation>The clipboard holds no picture.</translation>
+    </message>
+</context>
+<context>
+    <name>GiftFormat</name>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="55"/>
+        <source>the answers&apos; &apos;{&apos; is never closed by &apos;}&apos;</source>
+        <translation>the answers&apos; &apos;{&apos; is never closed by &apos;}&apos;</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="166"/>
+        <source>the title&apos;s &apos;::&apos; is never closed</source>
+        <translation>the title&apos;s &apos;::&apos; is never closed</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="208"/>
+        <source>no GIFT questions in the file</source>
+        <translation>no GIFT questions in the file</translation>
     </message>
 </context>
 <context>
@@ -952,6 +1173,34 @@
     </message>
 </context>
 <context>
+    <name>MoodleXmlFormat</name>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="23"/>
+        <source>picture &quot;%1&quot; has broken base64 data</source>
+        <translation>picture &quot;%1&quot; has broken base64 data</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="28"/>
+        <source>picture &quot;%1&quot; is not a picture that can be read</source>
+        <translation>picture &quot;%1&quot; is not a picture that can be read</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="78"/>
+        <source>the answer&apos;s fraction is not a number</source>
+        <translation>the answer&apos;s fraction is not a number</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="126"/>
+        <source>not well-formed XML: %1</source>
+        <translation>not well-formed XML: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="129"/>
+        <source>not a Moodle XML question bank: expected &lt;quiz&gt;</source>
+        <translation>not a Moodle XML question bank: expected &lt;quiz&gt;</translation>
+    </message>
+</context>
+<context>
     <name>QuestionEditor</name>
     <message>
         <location filename="../QuestionEditor.cpp" line="22"/>
@@ -1162,139 +1411,139 @@
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="96"/>
+        <location filename="../TeacherWindow.cpp" line="97"/>
         <source>Save &amp;as…</source>
         <translation>Save &amp;as…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="97"/>
+        <location filename="../TeacherWindow.cpp" line="98"/>
         <source>&amp;Close</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="99"/>
+        <location filename="../TeacherWindow.cpp" line="100"/>
         <source>&amp;Import…</source>
         <translation>&amp;Import…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="101"/>
+        <location filename="../TeacherWindow.cpp" line="102"/>
         <source>&amp;Export…</source>
         <translation>&amp;Export…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="104"/>
+        <location filename="../TeacherWindow.cpp" line="105"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="114"/>
+        <location filename="../TeacherWindow.cpp" line="115"/>
         <source>&amp;Edit</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="115"/>
+        <location filename="../TeacherWindow.cpp" line="116"/>
         <source>&amp;Undo</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="116"/>
+        <location filename="../TeacherWindow.cpp" line="117"/>
         <source>&amp;Redo</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="124"/>
+        <location filename="../TeacherWindow.cpp" line="125"/>
         <source>&amp;Questions</source>
         <translation>&amp;Questions</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="125"/>
+        <location filename="../TeacherWindow.cpp" line="126"/>
         <source>&amp;Add question</source>
         <translation>&amp;Add question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="126"/>
+        <location filename="../TeacherWindow.cpp" line="127"/>
         <source>&amp;Duplicate question</source>
         <translation>&amp;Duplicate question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="127"/>
+        <location filename="../TeacherWindow.cpp" line="128"/>
         <source>De&amp;lete question</source>
         <translation>De&amp;lete question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="128"/>
+        <location filename="../TeacherWindow.cpp" line="129"/>
         <source>Move &amp;up</source>
         <translation>Move &amp;up</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="129"/>
+        <location filename="../TeacherWindow.cpp" line="130"/>
         <source>Move do&amp;wn</source>
         <translation>Move do&amp;wn</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="133"/>
+        <location filename="../TeacherWindow.cpp" line="134"/>
         <source>&amp;Test</source>
         <translation>&amp;Test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="134"/>
+        <location filename="../TeacherWindow.cpp" line="135"/>
         <source>&amp;Preview question</source>
         <translation>&amp;Preview question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="135"/>
+        <location filename="../TeacherWindow.cpp" line="136"/>
         <source>&amp;Try the test</source>
         <translation>&amp;Try the test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="145"/>
+        <location filename="../TeacherWindow.cpp" line="146"/>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="146"/>
+        <location filename="../TeacherWindow.cpp" line="147"/>
         <source>&amp;About Quizzard teacher</source>
         <translation>&amp;About Quizzard teacher</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="147"/>
+        <location filename="../TeacherWindow.cpp" line="148"/>
         <source>About Quizzard teacher</source>
         <translation>About Quizzard teacher</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="148"/>
+        <location filename="../TeacherWindow.cpp" line="149"/>
         <source>&lt;b&gt;Quizzard teacher %1&lt;/b&gt;&lt;p&gt;Makes and edits tests for Quizzard, imports and exports question banks, and reads the results journal of a class.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Quizzard teacher %1&lt;/b&gt;&lt;p&gt;Makes and edits tests for Quizzard, imports and exports question banks, and reads the results journal of a class.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="152"/>
+        <location filename="../TeacherWindow.cpp" line="153"/>
         <source>About &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="170"/>
+        <location filename="../TeacherWindow.cpp" line="173"/>
         <source>Try the test</source>
         <translation>Try the test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="170"/>
+        <location filename="../TeacherWindow.cpp" line="173"/>
         <source>The test cannot be tried:
 %1</source>
         <translation>The test cannot be tried:
 %1</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="183"/>
+        <location filename="../TeacherWindow.cpp" line="186"/>
         <source>Untitled</source>
         <translation>Untitled</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="184"/>
+        <location filename="../TeacherWindow.cpp" line="187"/>
         <source>%1[*] — Quizzard teacher</source>
         <translation>%1[*] — Quizzard teacher</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="189"/>
+        <location filename="../TeacherWindow.cpp" line="192"/>
         <source>Questions: %1</source>
         <translation>Questions: %1</translation>
     </message>
@@ -1333,6 +1582,42 @@
         <location filename="../journal/TestsFolderIndexer.cpp" line="42"/>
         <source>The test file %1 could not be read (%2); the questions are shown by their row.</source>
         <translation>The test file %1 could not be read (%2); the questions are shown by their row.</translation>
+    </message>
+</context>
+<context>
+    <name>TextDecoding</name>
+    <message>
+        <location filename="../../authoring/formats/TextDecoding.cpp" line="30"/>
+        <source>broken UTF-16 text</source>
+        <translation>broken UTF-16 text</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/TextDecoding.cpp" line="41"/>
+        <source>marked as UTF-8 but is not valid UTF-8</source>
+        <translation>marked as UTF-8 but is not valid UTF-8</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/TextDecoding.cpp" line="52"/>
+        <source>unknown text encoding: neither UTF-8 nor cp1251</source>
+        <translation>unknown text encoding: neither UTF-8 nor cp1251</translation>
+    </message>
+</context>
+<context>
+    <name>WordProcessorFormat</name>
+    <message>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="95"/>
+        <source>an answer &quot;%1&quot; stands before any question</source>
+        <translation>an answer &quot;%1&quot; stands before any question</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="104"/>
+        <source>no questions: expected a question paragraph and answers starting with + or -</source>
+        <translation>no questions: expected a question paragraph and answers starting with + or -</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="145"/>
+        <source>not an RTF document: it must begin with {\rtf</source>
+        <translation>not an RTF document: it must begin with {\rtf</translation>
     </message>
 </context>
 </TS>

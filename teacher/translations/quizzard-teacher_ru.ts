@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AikenFormat</name>
+    <message>
+        <location filename="../../authoring/formats/AikenFormat.cpp" line="76"/>
+        <source>expected an option such as &quot;B) ...&quot; or &quot;ANSWER: A&quot;, found &quot;%1&quot;</source>
+        <translation>ожидался вариант вида «B) ...» или строка «ANSWER: A», а найдено «%1»</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/AikenFormat.cpp" line="84"/>
+        <source>no Aiken questions (options &quot;A) ...&quot; and &quot;ANSWER: A&quot;) in the file</source>
+        <translation>в файле нет вопросов Aiken (вариантов «A) ...» и строки «ANSWER: A»)</translation>
+    </message>
+</context>
+<context>
     <name>AttemptDetailView</name>
     <message>
         <location filename="../journal/AttemptDetailView.cpp" line="23"/>
@@ -97,113 +110,303 @@
 <context>
     <name>BankActions</name>
     <message>
-        <location filename="../BankActions.cpp" line="26"/>
+        <location filename="../BankActions.cpp" line="27"/>
         <source>GIFT</source>
         <translation>GIFT</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="27"/>
+        <location filename="../BankActions.cpp" line="28"/>
         <source>Aiken</source>
         <translation>Aiken</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="28"/>
+        <location filename="../BankActions.cpp" line="29"/>
         <source>Moodle XML</source>
         <translation>Moodle XML</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="29"/>
+        <location filename="../BankActions.cpp" line="30"/>
         <source>Word processor document</source>
         <translation>Документ текстового редактора</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="30"/>
+        <location filename="../BankActions.cpp" line="31"/>
         <source>Plain text</source>
         <translation>Простой текст</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="31"/>
+        <location filename="../BankActions.cpp" line="32"/>
         <source>Spreadsheet CSV or TSV</source>
         <translation>Таблица CSV или TSV</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="32"/>
+        <location filename="../BankActions.cpp" line="33"/>
         <source>JSON description</source>
         <translation>Описание JSON</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="51"/>
+        <location filename="../BankActions.cpp" line="52"/>
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="86"/>
+        <location filename="../BankActions.cpp" line="87"/>
         <source>Tests and question banks (%1)</source>
         <translation>Тесты и банки вопросов (%1)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="86"/>
+        <location filename="../BankActions.cpp" line="87"/>
         <source>Tests (*.qzt)</source>
         <translation>Тесты (*.qzt)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="94"/>
-        <location filename="../BankActions.cpp" line="163"/>
-        <location filename="../BankActions.cpp" line="178"/>
-        <location filename="../BankActions.cpp" line="206"/>
+        <location filename="../BankActions.cpp" line="95"/>
+        <location filename="../BankActions.cpp" line="164"/>
+        <location filename="../BankActions.cpp" line="179"/>
+        <location filename="../BankActions.cpp" line="207"/>
         <source>Import questions</source>
         <translation>Импорт вопросов</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="94"/>
+        <location filename="../BankActions.cpp" line="95"/>
         <source>Nothing was imported from %1:
 %2</source>
         <translation>Из %1 ничего не импортировано:
 %2</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="102"/>
+        <location filename="../BankActions.cpp" line="103"/>
         <source>%1 questions imported, %2 with warnings, %3 skipped.</source>
         <translation>Импортировано вопросов: %1, с предупреждениями: %2, пропущено: %3.</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="153"/>
-        <location filename="../BankActions.cpp" line="192"/>
-        <location filename="../BankActions.cpp" line="206"/>
+        <location filename="../BankActions.cpp" line="154"/>
+        <location filename="../BankActions.cpp" line="193"/>
+        <location filename="../BankActions.cpp" line="207"/>
         <source>Export questions</source>
         <translation>Экспорт вопросов</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="153"/>
+        <location filename="../BankActions.cpp" line="154"/>
         <source>The questions were not exported to %1:
 %2</source>
         <translation>Вопросы не экспортированы в %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="157"/>
+        <location filename="../BankActions.cpp" line="158"/>
         <source>%1 questions exported to %2.</source>
         <translation>Вопросов экспортировано в %2: %1.</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="164"/>
+        <location filename="../BankActions.cpp" line="165"/>
         <source>Make a new test of the imported questions, or append them to the open test?</source>
         <translation>Сделать из импортированных вопросов новый тест или добавить их в открытый тест?</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="167"/>
+        <location filename="../BankActions.cpp" line="168"/>
         <source>New test</source>
         <translation>Новый тест</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="168"/>
+        <location filename="../BankActions.cpp" line="169"/>
         <source>Append</source>
         <translation>Добавить</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="179"/>
+        <location filename="../BankActions.cpp" line="180"/>
         <source>Question banks (%1)</source>
         <translation>Банки вопросов (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>BankFormats</name>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="24"/>
+        <source>cannot read: %1</source>
+        <translation>не удаётся прочитать файл: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="31"/>
+        <source>cannot write: %1</source>
+        <translation>не удаётся записать файл: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="73"/>
+        <source>is read only; a test cannot be written in it</source>
+        <translation>формат только для чтения; тест в него не записать</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="89"/>
+        <source>unknown format; the formats are %1</source>
+        <translation>неизвестный формат; есть такие форматы: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="96"/>
+        <source>cannot tell the format from the file name; name it with --from or --to (%1)</source>
+        <translation>по имени файла не понять его формат; укажите формат в --from или --to (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>BankImport</name>
+    <message>
+        <location filename="../../authoring/formats/AikenFormat.cpp" line="44"/>
+        <source>free text (no options A), B), ...)</source>
+        <translation>свободный ответ (нет вариантов A), B), ...)</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="122"/>
+        <source>%1: %2 questions imported, %3 with warnings, %4 skipped</source>
+        <translation>%1 — импортировано вопросов: %2, с предупреждениями: %3, пропущено: %4</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="125"/>
+        <source>warning: question %1: %2</source>
+        <translation>предупреждение: вопрос %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="128"/>
+        <source>skipped: %1 &quot;%2&quot;: %3</source>
+        <translation>пропущен: %1 «%2»: %3</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="131"/>
+        <source>nothing imported; no file written</source>
+        <translation>ничего не импортировано; файл не записан</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/FilePositions.cpp" line="5"/>
+        <source>line %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/FilePositions.cpp" line="8"/>
+        <source>line %1, column %2</source>
+        <translation>строка %1, столбец %2</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/FilePositions.cpp" line="12"/>
+        <source>paragraph %1</source>
+        <translation>абзац %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/FilePositions.cpp" line="15"/>
+        <source>byte %1</source>
+        <translation>байт %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="124"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="92"/>
+        <source>matching</source>
+        <translation>на соответствие</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="133"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="90"/>
+        <source>short answer</source>
+        <translation>короткий ответ</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="149"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="93"/>
+        <source>essay</source>
+        <translation>эссе</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="151"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="91"/>
+        <source>numerical</source>
+        <translation>числовой ответ</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="175"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="95"/>
+        <source>description</source>
+        <translation>описание</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="94"/>
+        <source>embedded answers (cloze)</source>
+        <translation>вложенные ответы (cloze)</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="96"/>
+        <source>calculated</source>
+        <translation>вычисляемый</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="97"/>
+        <source>drag and drop</source>
+        <translation>перетаскивание</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="98"/>
+        <source>select missing words</source>
+        <translation>выбор пропущенных слов</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="101"/>
+        <source>&quot;%1&quot;</source>
+        <comment>a question type by its name in the file</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="14"/>
+        <source>%1 question; a test holds only questions with one correct answer</source>
+        <translation>вопрос типа «%1»; в тест входят только вопросы с одним верным ответом</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="19"/>
+        <source>several correct answers (partial marks); a test question has one correct answer</source>
+        <translation>несколько верных ответов (частичные баллы); у вопроса теста верный ответ только один</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="22"/>
+        <source>no correct answer</source>
+        <translation>нет верного ответа</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="24"/>
+        <source>%1 correct answers; a test question has one</source>
+        <translation>верных ответов: %1; у вопроса теста верный ответ только один</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="26"/>
+        <source>%1 answers; a test question holds at most five</source>
+        <translation>ответов: %1; у вопроса теста их не больше пяти</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="29"/>
+        <source>only one answer; a test question needs at least two</source>
+        <translation>только один ответ; у вопроса теста их не меньше двух</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="35"/>
+        <source>a true/false question: two answers, the other three slots are empty</source>
+        <translation>вопрос «верно или неверно»: два ответа, остальные три поля пусты</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="38"/>
+        <source>%1 answers; the other slots are empty</source>
+        <translation>ответов: %1; остальные поля пусты</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="77"/>
+        <source>free text (no answers marked + or -)</source>
+        <translation>свободный ответ (нет ответов, отмеченных + или -)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvFormat</name>
+    <message>
+        <location filename="../../authoring/formats/CsvFormat.cpp" line="70"/>
+        <source>a quoted cell is never closed</source>
+        <translation>ячейка, открытая кавычкой, не закрыта</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/CsvFormat.cpp" line="105"/>
+        <source>no rows of question, correct answer and wrong answers</source>
+        <translation>нет строк из вопроса, верного ответа и неверных ответов</translation>
     </message>
 </context>
 <context>
@@ -297,18 +500,18 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="136"/>
+        <location filename="../FileActions.cpp" line="137"/>
         <source>Save test as</source>
         <translation>Сохранить тест как</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="136"/>
+        <location filename="../FileActions.cpp" line="137"/>
         <source>Tests (*.qzt)</source>
         <translation>Тесты (*.qzt)</translation>
     </message>
     <message>
         <location filename="../FileActions.cpp" line="32"/>
-        <location filename="../FileActions.cpp" line="161"/>
+        <location filename="../FileActions.cpp" line="162"/>
         <source>Restore unsaved test</source>
         <translation>Восстановить несохранённый тест</translation>
     </message>
@@ -318,7 +521,7 @@
         <translation>В прошлый раз редактор закрылся, не сохранив тест. Восстановить несохранённую копию?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="161"/>
+        <location filename="../FileActions.cpp" line="162"/>
         <source>The unsaved copy cannot be read.</source>
         <translation>Несохранённую копию не удалось прочитать.</translation>
     </message>
@@ -326,135 +529,153 @@
 <context>
     <name>FormatToolBar</name>
     <message>
-        <location filename="../FormatToolBar.cpp" line="29"/>
+        <location filename="../FormatToolBar.cpp" line="31"/>
         <source>Format</source>
         <translation>Формат</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="31"/>
+        <location filename="../FormatToolBar.cpp" line="33"/>
         <source>Bold</source>
         <translation>Полужирный</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="37"/>
+        <location filename="../FormatToolBar.cpp" line="39"/>
         <source>Italic</source>
         <translation>Курсив</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="43"/>
+        <location filename="../FormatToolBar.cpp" line="45"/>
         <source>Underline</source>
         <translation>Подчёркнутый</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="49"/>
+        <location filename="../FormatToolBar.cpp" line="51"/>
         <source>Subscript</source>
         <translation>Нижний индекс</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="51"/>
+        <location filename="../FormatToolBar.cpp" line="53"/>
         <source>Superscript</source>
         <translation>Верхний индекс</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="57"/>
+        <location filename="../FormatToolBar.cpp" line="59"/>
         <source>Font</source>
         <translation>Шрифт</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="65"/>
+        <location filename="../FormatToolBar.cpp" line="67"/>
         <source>Size</source>
         <translation>Размер</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="76"/>
+        <location filename="../FormatToolBar.cpp" line="78"/>
         <source>Colour</source>
         <translation>Цвет</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="82"/>
+        <location filename="../FormatToolBar.cpp" line="84"/>
         <source>Paragraph</source>
         <translation>Абзац</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="88"/>
+        <location filename="../FormatToolBar.cpp" line="90"/>
         <source>Left</source>
         <translation>По левому краю</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="89"/>
+        <location filename="../FormatToolBar.cpp" line="91"/>
         <source>Centre</source>
         <translation>По центру</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="90"/>
+        <location filename="../FormatToolBar.cpp" line="92"/>
         <source>Right</source>
         <translation>По правому краю</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="91"/>
+        <location filename="../FormatToolBar.cpp" line="93"/>
         <source>Justify</source>
         <translation>По ширине</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="106"/>
+        <location filename="../FormatToolBar.cpp" line="108"/>
         <source>Bulleted list</source>
         <translation>Маркированный список</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="107"/>
+        <location filename="../FormatToolBar.cpp" line="109"/>
         <source>Numbered list</source>
         <translation>Нумерованный список</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="219"/>
+        <location filename="../FormatToolBar.cpp" line="223"/>
         <source>Paste picture</source>
         <translation>Вставить рисунок</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="125"/>
+        <location filename="../FormatToolBar.cpp" line="127"/>
         <source>Symbol</source>
         <translation>Символ</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="120"/>
+        <location filename="../FormatToolBar.cpp" line="122"/>
         <source>Picture</source>
         <translation>Рисунок</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="121"/>
+        <location filename="../FormatToolBar.cpp" line="123"/>
         <source>From a file…</source>
         <translation>Из файла…</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="122"/>
+        <location filename="../FormatToolBar.cpp" line="124"/>
         <source>Paste from the clipboard</source>
         <translation>Из буфера обмена</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="192"/>
+        <location filename="../FormatToolBar.cpp" line="194"/>
         <source>Text colour</source>
         <translation>Цвет текста</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="200"/>
-        <location filename="../FormatToolBar.cpp" line="210"/>
+        <location filename="../FormatToolBar.cpp" line="202"/>
+        <location filename="../FormatToolBar.cpp" line="214"/>
         <source>Insert picture</source>
         <translation>Вставка рисунка</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="201"/>
+        <location filename="../FormatToolBar.cpp" line="203"/>
         <source>Pictures (*.png *.jpg *.jpeg)</source>
         <translation>Рисунки (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="210"/>
+        <location filename="../FormatToolBar.cpp" line="214"/>
         <source>%1 is not a PNG or JPEG picture.</source>
         <translation>%1 — не рисунок PNG или JPEG.</translation>
     </message>
     <message>
-        <location filename="../FormatToolBar.cpp" line="219"/>
+        <location filename="../FormatToolBar.cpp" line="223"/>
         <source>The clipboard holds no picture.</source>
         <translation>В буфере обмена нет рисунка.</translation>
+    </message>
+</context>
+<context>
+    <name>GiftFormat</name>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="55"/>
+        <source>the answers&apos; &apos;{&apos; is never closed by &apos;}&apos;</source>
+        <translation>скобка «{» перед ответами не закрыта скобкой «}»</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="166"/>
+        <source>the title&apos;s &apos;::&apos; is never closed</source>
+        <translation>название после «::» не закрыто вторым «::»</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="208"/>
+        <source>no GIFT questions in the file</source>
+        <translation>в файле нет вопросов GIFT</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1175,34 @@
     </message>
 </context>
 <context>
+    <name>MoodleXmlFormat</name>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="23"/>
+        <source>picture &quot;%1&quot; has broken base64 data</source>
+        <translation>у рисунка «%1» испорчены данные base64</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="28"/>
+        <source>picture &quot;%1&quot; is not a picture that can be read</source>
+        <translation>рисунок «%1» не удаётся прочитать</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="78"/>
+        <source>the answer&apos;s fraction is not a number</source>
+        <translation>доля баллов за ответ (fraction) — не число</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="126"/>
+        <source>not well-formed XML: %1</source>
+        <translation>ошибка в разметке XML: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="129"/>
+        <source>not a Moodle XML question bank: expected &lt;quiz&gt;</source>
+        <translation>это не банк вопросов Moodle XML: ожидался элемент &lt;quiz&gt;</translation>
+    </message>
+</context>
+<context>
     <name>QuestionEditor</name>
     <message>
         <location filename="../QuestionEditor.cpp" line="22"/>
@@ -1164,139 +1413,139 @@
         <translation>&amp;Сохранить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="96"/>
+        <location filename="../TeacherWindow.cpp" line="97"/>
         <source>Save &amp;as…</source>
         <translation>Сохранить &amp;как…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="97"/>
+        <location filename="../TeacherWindow.cpp" line="98"/>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="99"/>
+        <location filename="../TeacherWindow.cpp" line="100"/>
         <source>&amp;Import…</source>
         <translation>&amp;Импорт…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="101"/>
+        <location filename="../TeacherWindow.cpp" line="102"/>
         <source>&amp;Export…</source>
         <translation>&amp;Экспорт…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="104"/>
+        <location filename="../TeacherWindow.cpp" line="105"/>
         <source>&amp;Quit</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="114"/>
+        <location filename="../TeacherWindow.cpp" line="115"/>
         <source>&amp;Edit</source>
         <translation>&amp;Правка</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="115"/>
+        <location filename="../TeacherWindow.cpp" line="116"/>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="116"/>
+        <location filename="../TeacherWindow.cpp" line="117"/>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="124"/>
+        <location filename="../TeacherWindow.cpp" line="125"/>
         <source>&amp;Questions</source>
         <translation>&amp;Вопросы</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="125"/>
+        <location filename="../TeacherWindow.cpp" line="126"/>
         <source>&amp;Add question</source>
         <translation>&amp;Добавить вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="126"/>
+        <location filename="../TeacherWindow.cpp" line="127"/>
         <source>&amp;Duplicate question</source>
         <translation>&amp;Копировать вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="127"/>
+        <location filename="../TeacherWindow.cpp" line="128"/>
         <source>De&amp;lete question</source>
         <translation>&amp;Удалить вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="128"/>
+        <location filename="../TeacherWindow.cpp" line="129"/>
         <source>Move &amp;up</source>
         <translation>Переместить &amp;вверх</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="129"/>
+        <location filename="../TeacherWindow.cpp" line="130"/>
         <source>Move do&amp;wn</source>
         <translation>Переместить в&amp;низ</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="133"/>
+        <location filename="../TeacherWindow.cpp" line="134"/>
         <source>&amp;Test</source>
         <translation>&amp;Тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="134"/>
+        <location filename="../TeacherWindow.cpp" line="135"/>
         <source>&amp;Preview question</source>
         <translation>&amp;Просмотр вопроса</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="135"/>
+        <location filename="../TeacherWindow.cpp" line="136"/>
         <source>&amp;Try the test</source>
         <translation>&amp;Пройти тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="145"/>
+        <location filename="../TeacherWindow.cpp" line="146"/>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="146"/>
+        <location filename="../TeacherWindow.cpp" line="147"/>
         <source>&amp;About Quizzard teacher</source>
         <translation>&amp;О программе «Quizzard: учитель»</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="147"/>
+        <location filename="../TeacherWindow.cpp" line="148"/>
         <source>About Quizzard teacher</source>
         <translation>О программе «Quizzard: учитель»</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="148"/>
+        <location filename="../TeacherWindow.cpp" line="149"/>
         <source>&lt;b&gt;Quizzard teacher %1&lt;/b&gt;&lt;p&gt;Makes and edits tests for Quizzard, imports and exports question banks, and reads the results journal of a class.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Quizzard: учитель %1&lt;/b&gt;&lt;p&gt;Создаёт и правит тесты для Quizzard, переносит вопросы из банков вопросов и в них, ведёт журнал результатов класса.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="152"/>
+        <location filename="../TeacherWindow.cpp" line="153"/>
         <source>About &amp;Qt</source>
         <translation>О &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="170"/>
+        <location filename="../TeacherWindow.cpp" line="173"/>
         <source>Try the test</source>
         <translation>Пройти тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="170"/>
+        <location filename="../TeacherWindow.cpp" line="173"/>
         <source>The test cannot be tried:
 %1</source>
         <translation>Тест нельзя пройти:
 %1</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="183"/>
+        <location filename="../TeacherWindow.cpp" line="186"/>
         <source>Untitled</source>
         <translation>Без имени</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="184"/>
+        <location filename="../TeacherWindow.cpp" line="187"/>
         <source>%1[*] — Quizzard teacher</source>
         <translation>%1[*] — Quizzard: учитель</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="189"/>
+        <location filename="../TeacherWindow.cpp" line="192"/>
         <source>Questions: %1</source>
         <translation>Вопросов: %1</translation>
     </message>
@@ -1335,6 +1584,42 @@
         <location filename="../journal/TestsFolderIndexer.cpp" line="42"/>
         <source>The test file %1 could not be read (%2); the questions are shown by their row.</source>
         <translation>Файл теста %1 не удалось прочитать (%2); вопросы показаны номерами строк.</translation>
+    </message>
+</context>
+<context>
+    <name>TextDecoding</name>
+    <message>
+        <location filename="../../authoring/formats/TextDecoding.cpp" line="30"/>
+        <source>broken UTF-16 text</source>
+        <translation>испорченный текст в UTF-16</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/TextDecoding.cpp" line="41"/>
+        <source>marked as UTF-8 but is not valid UTF-8</source>
+        <translation>текст помечен как UTF-8, но в нём есть байты не из UTF-8</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/TextDecoding.cpp" line="52"/>
+        <source>unknown text encoding: neither UTF-8 nor cp1251</source>
+        <translation>неизвестная кодировка текста: ни UTF-8, ни cp1251</translation>
+    </message>
+</context>
+<context>
+    <name>WordProcessorFormat</name>
+    <message>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="95"/>
+        <source>an answer &quot;%1&quot; stands before any question</source>
+        <translation>ответ «%1» стоит раньше первого вопроса</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="104"/>
+        <source>no questions: expected a question paragraph and answers starting with + or -</source>
+        <translation>нет вопросов: ожидался абзац с вопросом и ответы, начинающиеся с + или -</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="145"/>
+        <source>not an RTF document: it must begin with {\rtf</source>
+        <translation>это не документ RTF: он должен начинаться с {\rtf</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,8 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -451,6 +454,25 @@ TEST_F(TeacherWindowTest, ABrokenBankIsRefusedWithItsPlaceAndNothingImported) {
         EXPECT_EQ(questionTexts(), QStringList({"Q1", "Q2"}));
         EXPECT_EQ(window_.test().undoStack().count(), steps);
     }
+}
+
+// The summary and the errors come from the readers, which know no widgets; they still speak the
+// window's language. The translator goes before the next test, which expects English.
+TEST_F(TeacherWindowTest, ImportSummaryAndErrorsAreInTheInstalledLanguage) {
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(":/translations/quizzard-teacher_ru"));
+    QCoreApplication::installTranslator(&russian);
+    const auto uninstall = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
+    answerBankDialogs(ImportTarget::Append);
+
+    ASSERT_TRUE(window_.banks().importFile(writeFile("bank.gift.txt", GiftBank)));
+    EXPECT_TRUE(shownSummary_.contains("пропущен: строка 5 «Много»: несколько верных ответов"))
+        << shownSummary_.toStdString();
+    EXPECT_FALSE(QString(shownSummary_).remove("bank.gift.txt").contains(QRegularExpression("[A-Za-z]")))
+        << shownSummary_.toStdString();
+
+    EXPECT_FALSE(window_.banks().importFile(writeFile("loose.aiken.txt", "Вопрос?\nA) да\nпросто строка\n")));
+    EXPECT_TRUE(shownError_.contains("строка 3: ожидался вариант")) << shownError_.toStdString();
 }
 
 TEST_F(TeacherWindowTest, ExportWritesTheTestInTheChosenFormat) {
