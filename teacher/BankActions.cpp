@@ -119,7 +119,7 @@ bool BankActions::importFile(const QString& path) {
         report(path, result);
         return false;
     }
-    switch (askImportTarget()) {
+    switch (importTarget()) {
     case ImportTarget::Cancel: return false;
     case ImportTarget::NewTest:
         if (!files_.confirmLoss()) return false;
@@ -158,6 +158,13 @@ bool BankActions::exportTo(const QString& path, const QString& format) {
     showSummary(tr("%1 questions exported to %2.").arg(test_.questionCount()).arg(QFileInfo(path).fileName()),
                 QString());
     return true;
+}
+
+// A new test nobody has typed into yet has nothing to append to: its blank question would only
+// stand first with a problem marker.
+ImportTarget BankActions::importTarget() {
+    if (files_.path().isEmpty() && !test_.isModified()) return ImportTarget::NewTest;
+    return askImportTarget();
 }
 
 ImportTarget BankActions::askImportTargetWithDialog() {

@@ -37,6 +37,7 @@ public:
 private:
     bool readBank(const QString& path, ImportResult& result);
     void report(const QString& path, const ImportResult& result);
+    ImportTarget importTarget();
     ImportTarget askImportTargetWithDialog();
     QString askImportPathWithDialog();
     QString askExportPathWithDialog(QString& format);

@@ -405,6 +405,19 @@ TEST_F(TeacherWindowTest, ImportAppendsABankAsOneStepAndMarksWhatItChanged) {
     EXPECT_EQ(questionTexts(), QStringList({"Q1", "Q2"}));
 }
 
+TEST_F(TeacherWindowTest, ImportIntoAnUntouchedNewTestTakesItsPlaceWithoutAsking) {
+    answerBankDialogs(ImportTarget::Append);
+    int asked = 0;
+    window_.banks().askImportTarget = [&] {
+        ++asked;
+        return ImportTarget::Append;
+    };
+    ASSERT_TRUE(window_.banks().importFile(writeFile("bank.gift.txt", GiftBank)));
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(questionTexts(), QStringList({"Формула воды?", "Земля круглая?", "Столица России?"}));
+    EXPECT_TRUE(window_.isWindowModified());
+}
+
 TEST_F(TeacherWindowTest, ImportIntoANewTestAndOpeningABankGiveAnUnsavedTest) {
     makeQuestions(2);
     const QString bank = writeFile("bank.gift.txt", GiftBank);
