@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -113,4 +114,9 @@ QString itemAnalysisJson(const std::vector<TestStats>& tests, bool withTexts) {
         testArray.append(QJsonObject{{"title", t.title}, {"attempts", t.attempts}, {"questions", questions}});
     }
     return QString::fromUtf8(QJsonDocument(QJsonObject{{"tests", testArray}}).toJson(QJsonDocument::Indented));
+}
+
+CountAxis countAxisFor(int most) {
+    const int step = std::max(1, (most + 4) / 5);
+    return {std::max(step, (most + step - 1) / step * step), step};
 }

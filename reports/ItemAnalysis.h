@@ -20,6 +20,14 @@ struct QuestionStats {
     QString text;  // the first line of the question, plain, once its test file was found
 };
 
+// The count axis of a score distribution chart: whole steps from 0 to top, at most five past
+// zero, since a chart cuts labels that stand closer than their height.
+struct CountAxis {
+    int top = 1;
+    int step = 1;
+};
+CountAxis countAxisFor(int most);
+
 struct TestStats {
     QString title;
     int attempts = 0;

@@ -62,13 +62,10 @@ QTableWidget* questionTable(const TestStats& test) {
     return table;
 }
 
-// Whole attempts on the axis: ticks at whole numbers, at most five of them past zero, since
-// Qt Charts cuts labels to "..." once they stand closer than their height.
 void setCountAxis(QValueAxis* axis, int most) {
-    const int step = std::max(1, (most + 4) / 5);
-    const int top = std::max(step, (most + step - 1) / step * step);
-    axis->setRange(0, top);
-    axis->setTickCount(top / step + 1);
+    const CountAxis counts = countAxisFor(most);
+    axis->setRange(0, counts.top);
+    axis->setTickCount(counts.top / counts.step + 1);
     axis->setLabelFormat(QStringLiteral("%d"));
 }
 

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::vector<Attempt> attemptsOf(const std::vector<ResultRecord>& records) {
@@ -111,3 +113,15 @@ TEST(ItemAnalysis, JsonHasTheDocumentedShape) {
 }
 
 }  // namespace
+
+TEST(CountAxis, WholeStepsCoverTheLargestCountWithAtMostFiveLabelsPastZero) {
+    for (const int most : {0, 1, 4, 5, 6, 7, 10, 23, 99, 1000, 2001}) {
+        SCOPED_TRACE(most);
+        const CountAxis axis = countAxisFor(most);
+        EXPECT_GE(axis.step, 1);
+        EXPECT_EQ(axis.top % axis.step, 0);
+        EXPECT_GE(axis.top, std::max(most, 1));
+        EXPECT_LT(axis.top, std::max(most, 1) + axis.step) << "no step left empty above the largest count";
+        EXPECT_LE(axis.top / axis.step, 5);
+    }
+}
