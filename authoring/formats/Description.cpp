@@ -98,22 +98,25 @@ QuestionSpec question(const QString& where, const QJsonValue& value, const QDir&
     return spec;
 }
 
-QJsonObject parse(const QString& jsonPath) {
-    QFile file(jsonPath);
-    if (!file.open(QIODevice::ReadOnly)) fail(jsonPath, "cannot read: " + file.errorString());
+QJsonObject parse(const QByteArray& bytes, const QString& source) {
     QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        fail(jsonPath, QString("not valid JSON at byte %1: %2").arg(error.offset).arg(error.errorString()));
-    if (!json.isObject()) fail(jsonPath, "expected an object with \"title\", \"settings\" and \"questions\"");
+        fail(source, QString("not valid JSON at byte %1: %2").arg(error.offset).arg(error.errorString()));
+    if (!json.isObject()) fail(source, "expected an object with \"title\", \"settings\" and \"questions\"");
     return json.object();
 }
 
 }  // namespace
 
 TestSpec readDescription(const QString& jsonPath) {
-    const QJsonObject root = parse(jsonPath);
-    const QDir folder = QFileInfo(jsonPath).absoluteDir();
+    QFile file(jsonPath);
+    if (!file.open(QIODevice::ReadOnly)) fail(jsonPath, "cannot read: " + file.errorString());
+    return readDescription(file.readAll(), QFileInfo(jsonPath).absoluteDir(), jsonPath);
+}
+
+TestSpec readDescription(const QByteArray& json, const QDir& folder, const QString& source) {
+    const QJsonObject root = parse(json, source);
     TestSpec spec;
     if (!root.value("title").isString()) fail("title", "expected a text");
     spec.title = root.value("title").toString().toStdString();

@@ -11,6 +11,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+#include <QByteArray>
+#include <QDir>
+
 // Pictures are found relative to the folder of the JSON file. Throws DescriptionError that
 // names the place of the fault, e.g. "questions[3].answers[1]: ...".
 TestSpec readDescription(const QString& jsonPath);
+// The same for a description already read; `source` names it in messages about its syntax.
+TestSpec readDescription(const QByteArray& json, const QDir& pictureFolder, const QString& source);

@@ -23,15 +23,7 @@ QJsonObject settingsObject(const TestSettings& settings) {
             {"resultHere", settings.runningScore}};
 }
 
-}  // namespace
-
-ImportResult importJsonDescription(const QString& path) {
-    TestSpec spec;
-    try {
-        spec = readDescription(path);
-    } catch (const DescriptionError& error) {
-        throw FormatError(error.what());
-    }
+ImportResult fromSpec(const TestSpec& spec) {
     ImportResult result;
     TestSettings& settings = result.document.settings;
     settings.title = QString::fromStdString(spec.title);
@@ -48,6 +40,24 @@ ImportResult importJsonDescription(const QString& path) {
     }
     result.report.imported = static_cast<int>(spec.questions.size());
     return result;
+}
+
+}  // namespace
+
+ImportResult importJsonDescription(const QString& path) {
+    try {
+        return fromSpec(readDescription(path));
+    } catch (const DescriptionError& error) {
+        throw FormatError(error.what());
+    }
+}
+
+ImportResult importJsonDescriptionBytes(const QByteArray& bytes, const QDir& pictureFolder) {
+    try {
+        return fromSpec(readDescription(bytes, pictureFolder, "JSON"));
+    } catch (const DescriptionError& error) {
+        throw FormatError(error.what());
+    }
 }
 
 QByteArray exportJsonDescription(const TestDocument& test) {

@@ -3,7 +3,10 @@
 #include "ImportReport.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 
 ImportResult importJsonDescription(const QString& path);  // throws FormatError
+// A description already read; its pictures are named relative to pictureFolder.
+ImportResult importJsonDescriptionBytes(const QByteArray& bytes, const QDir& pictureFolder);  // throws FormatError
 QByteArray exportJsonDescription(const TestDocument& test);

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDomDocument>
-#include <QTextDocument>
 #include <QUrl>
 #include <QXmlStreamWriter>
 
@@ -53,11 +52,7 @@ QByteArray richTextOf(const QDomElement& owner, QString extraHtml = {}, std::map
     return htmlToRtf((plain ? "<p>" + text.toHtmlEscaped() + "</p>" : text) + extraHtml, pictures);
 }
 
-QString plainOf(const QDomElement& owner) {
-    QTextDocument document;
-    document.setHtml(owner.firstChildElement("text").text());
-    return document.toPlainText();
-}
+QString plainOf(const QDomElement& owner) { return htmlToPlainText(owner.firstChildElement("text").text()); }
 
 // The older layout: one picture beside the question, <image> naming it and <image_base64> its data.
 QByteArray questionText(const QDomElement& question) {

@@ -13,6 +13,13 @@
 
 namespace {
 
+// A bank's text may name any file (<img src="/dev/zero">, a FIFO, a private picture), and
+// QTextDocument would read it. Its pictures come only from the bank itself.
+class BankTextDocument : public QTextDocument {
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
 QByteArray pngOf(const QTextDocument& document, const QString& name) {
     const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(name));
     const QImage image =
@@ -62,16 +69,22 @@ QByteArray plainTextToRtf(const QString& text) {
 }
 
 QByteArray htmlToRtf(const QString& html, const std::map<QString, QImage>& pictures) {
-    QTextDocument document;
+    BankTextDocument document;
     for (const auto& [name, image] : pictures) document.addResource(QTextDocument::ImageResource, QUrl(name), image);
     document.setHtml(html);
     return writeRtf(document);
 }
 
 QByteArray markdownToRtf(const QString& markdown) {
-    QTextDocument document;
+    BankTextDocument document;
     document.setMarkdown(markdown);
     return writeRtf(document);
+}
+
+QString htmlToPlainText(const QString& html) {
+    BankTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
 }
 
 QString rtfToPlainText(const QByteArray& rtf) {

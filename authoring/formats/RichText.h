@@ -10,9 +10,10 @@
 class QTextDocument;
 
 QByteArray plainTextToRtf(const QString& text);
-// Pictures are found by the names the HTML's <img src> uses.
+// Pictures are found by the names the HTML's <img src> uses; no file is ever read.
 QByteArray htmlToRtf(const QString& html, const std::map<QString, QImage>& pictures = {});
 QByteArray markdownToRtf(const QString& markdown);
+QString htmlToPlainText(const QString& html);
 QString rtfToPlainText(const QByteArray& rtf);  // pictures leave no mark
 
 struct NamedPicture {

@@ -8,6 +8,7 @@
 #include "MoodleXmlFormat.h"
 #include "WordProcessorFormat.h"
 
+#include <QTemporaryDir>
 #include <QTextCharFormat>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,43 @@ TEST(MoodleXmlImport, PicturesFormattingTrueFalseAndOtherTypes) {
                            "line 47 Пропуски: embedded answers (cloze) question; a test holds only questions with one correct answer",
                            "line 51 Опишите опыт Резерфорда.: essay question; a test holds only questions with one correct answer"}));
 }
+
+// A bank that names a file on this computer as a picture: the file is not read (it could be
+// /dev/zero, a pipe, or a picture that is not the teacher's), so no picture comes of it.
+struct FileNamingBank {
+    const char* name;
+    ImportResult (*import)(const QByteArray&);
+    const char* text;  // %1 is the path of a readable picture
+};
+
+class PictureFromFile : public testing::TestWithParam<FileNamingBank> {};
+
+TEST_P(PictureFromFile, IsNotRead) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("private.png");
+    ASSERT_TRUE(samplePicture(Qt::red).save(path));
+    const ImportResult result = GetParam().import(QString(GetParam().text).arg(path).toUtf8());
+    ASSERT_EQ(result.document.questions.size(), 1u);
+    const AuthoredQuestion& question = result.document.questions[0];
+    EXPECT_TRUE(picturesOf(question.question).empty());
+    EXPECT_TRUE(picturesOf(question.answers[0]).empty());
+    EXPECT_EQ(answerTexts(question).mid(0, 2), QStringList({"a", "b"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Banks, PictureFromFile,
+    testing::Values(
+        FileNamingBank{"GiftHtml", importGift, "[html]Q <img src=\"%1\"> {=a<img src\\=\"%1\"> ~b}"},
+        FileNamingBank{"GiftMarkdown", importGift, "[markdown]Q ![p](%1) {=a![p](%1) ~b}"},
+        FileNamingBank{"MoodleHtml", importMoodleXml,
+                       "<quiz><question type=\"multichoice\"><questiontext><text>Q &lt;img src=\"%1\"&gt;</text></questiontext>"
+                       "<answer fraction=\"100\"><text>a&lt;img src=\"file://%1\"&gt;</text></answer>"
+                       "<answer fraction=\"0\"><text>b</text></answer></question></quiz>"},
+        FileNamingBank{"MoodleMarkdown", importMoodleXml,
+                       "<quiz><question type=\"multichoice\"><questiontext format=\"markdown\"><text>Q ![p](%1)</text>"
+                       "</questiontext><answer fraction=\"100\" format=\"markdown\"><text>a ![p](%1)</text></answer>"
+                       "<answer fraction=\"0\"><text>b</text></answer></question></quiz>"}),
+    [](const testing::TestParamInfo<FileNamingBank>& info) { return std::string(info.param.name); });
 
 TEST(WordProcessorImport, RtfKeepsFormattingAndPictures) {
     const ImportResult result = importWordProcessorRtf(fixture("teacher.rtf"));

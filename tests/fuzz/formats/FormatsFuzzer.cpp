@@ -3,6 +3,7 @@
 #include "AikenFormat.h"
 #include "CsvFormat.h"
 #include "GiftFormat.h"
+#include "JsonFormat.h"
 #include "MoodleXmlFormat.h"
 #include "WordProcessorFormat.h"
 
@@ -12,6 +13,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+#ifdef JSON_PICTURE_FOLDER
+// Pictures are named relative to a folder; this one holds a PNG and a JPEG the seed names.
+static ImportResult importJsonWithPictures(const QByteArray& bytes) {
+    return importJsonDescriptionBytes(bytes, QDir(QStringLiteral(JSON_PICTURE_FOLDER)));
+}
+#endif
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
