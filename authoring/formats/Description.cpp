@@ -53,6 +53,8 @@ std::vector<std::uint8_t> readPicture(const QString& where, const QDir& folder, 
         format = PictureFormat::Jpeg;
     else
         fail(where, "picture " + name + " is neither .png nor .jpg");
+    // A pipe or a device under a picture's name would block the reading or never end.
+    if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) fail(where, "picture " + path + " is not a file");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) fail(where, "cannot read picture " + path + ": " + file.errorString());
     const QByteArray bytes = file.readAll();

@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 const QString kQzt = QStringLiteral(QUIZZARD_BINARY_DIR) + "/tools/qzt/qzt";
@@ -131,6 +135,9 @@ protected:
         QFile notAPicture(dir.filePath("broken.png"));
         ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
         notAPicture.write("not a png");
+#ifdef Q_OS_UNIX
+        ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.png")).constData(), 0600), 0);
+#endif
     }
 
     QString describe(const QByteArray& json) const {
@@ -211,7 +218,7 @@ TEST_F(QztWrite, BadDescriptionsAreRefusedAndLeaveNoFile) {
         QByteArray json;
         const char* message;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"not JSON", "{\"title\": ", "not valid JSON"},
         {"not an object", "[1, 2]", "expected an object"},
         {"no title", with("title", QJsonValue()), "title: expected a text"},
@@ -236,6 +243,11 @@ TEST_F(QztWrite, BadDescriptionsAreRefusedAndLeaveNoFile) {
          "questions[0].answers[0]: expected \"rtf\", \"text\" or \"image\""},
         {"title too long", with("title", QString(256, 'x')), "title: longer than 255 characters"},
     };
+#ifdef Q_OS_UNIX
+    cases.push_back({"picture that is a pipe",
+                     withFirstQuestion({{"question", QJsonObject{{"image", "pipe.png"}}}, {"answers", fiveAnswers}}),
+                     "pipe.png is not a file"});
+#endif
     const QString out = dir.filePath("kept.qzt");
     QFile kept(out);
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
