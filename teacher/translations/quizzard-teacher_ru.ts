@@ -161,9 +161,9 @@
     </message>
     <message>
         <location filename="../BankActions.cpp" line="95"/>
-        <location filename="../BankActions.cpp" line="164"/>
-        <location filename="../BankActions.cpp" line="179"/>
-        <location filename="../BankActions.cpp" line="207"/>
+        <location filename="../BankActions.cpp" line="171"/>
+        <location filename="../BankActions.cpp" line="186"/>
+        <location filename="../BankActions.cpp" line="214"/>
         <source>Import questions</source>
         <translation>Импорт вопросов</translation>
     </message>
@@ -181,8 +181,8 @@
     </message>
     <message>
         <location filename="../BankActions.cpp" line="154"/>
-        <location filename="../BankActions.cpp" line="193"/>
-        <location filename="../BankActions.cpp" line="207"/>
+        <location filename="../BankActions.cpp" line="200"/>
+        <location filename="../BankActions.cpp" line="214"/>
         <source>Export questions</source>
         <translation>Экспорт вопросов</translation>
     </message>
@@ -199,22 +199,22 @@
         <translation>Вопросов экспортировано в %2: %1.</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="165"/>
+        <location filename="../BankActions.cpp" line="172"/>
         <source>Make a new test of the imported questions, or append them to the open test?</source>
         <translation>Сделать из импортированных вопросов новый тест или добавить их в открытый тест?</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="168"/>
+        <location filename="../BankActions.cpp" line="175"/>
         <source>New test</source>
         <translation>Новый тест</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="169"/>
+        <location filename="../BankActions.cpp" line="176"/>
         <source>Append</source>
         <translation>Добавить</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="180"/>
+        <location filename="../BankActions.cpp" line="187"/>
         <source>Question banks (%1)</source>
         <translation>Банки вопросов (%1)</translation>
     </message>
@@ -296,56 +296,56 @@
     </message>
     <message>
         <location filename="../../authoring/formats/GiftFormat.cpp" line="124"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="92"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="87"/>
         <source>matching</source>
         <translation>на соответствие</translation>
     </message>
     <message>
         <location filename="../../authoring/formats/GiftFormat.cpp" line="133"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="90"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="85"/>
         <source>short answer</source>
         <translation>короткий ответ</translation>
     </message>
     <message>
         <location filename="../../authoring/formats/GiftFormat.cpp" line="149"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="93"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="88"/>
         <source>essay</source>
         <translation>эссе</translation>
     </message>
     <message>
         <location filename="../../authoring/formats/GiftFormat.cpp" line="151"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="91"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="86"/>
         <source>numerical</source>
         <translation>числовой ответ</translation>
     </message>
     <message>
         <location filename="../../authoring/formats/GiftFormat.cpp" line="175"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="95"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="90"/>
         <source>description</source>
         <translation>описание</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="94"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="89"/>
         <source>embedded answers (cloze)</source>
         <translation>вложенные ответы (cloze)</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="96"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="91"/>
         <source>calculated</source>
         <translation>вычисляемый</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="97"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="92"/>
         <source>drag and drop</source>
         <translation>перетаскивание</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="98"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="93"/>
         <source>select missing words</source>
         <translation>выбор пропущенных слов</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="101"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="96"/>
         <source>&quot;%1&quot;</source>
         <comment>a question type by its name in the file</comment>
         <translation>%1</translation>
@@ -756,27 +756,27 @@
         <translation>Вопрос</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="76"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="73"/>
         <source>Attempts</source>
         <translation>Попытки</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="86"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="83"/>
         <source>Score distribution, percent</source>
         <translation>Распределение результатов, процент</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="106"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="103"/>
         <source>Item analysis</source>
         <translation>Анализ вопросов</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="108"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="105"/>
         <source>Discrimination: point-biserial correlation of the question with the rest of the score.</source>
         <translation>Различающая сила: точечно-бисериальная корреляция вопроса с остальным результатом.</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="121"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="118"/>
         <source>%1 (%2 attempts)</source>
         <translation>%1 (попыток: %2)</translation>
     </message>
@@ -1076,6 +1076,124 @@
     </message>
 </context>
 <context>
+    <name>JsonDescription</name>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="39"/>
+        <source>expected a whole number</source>
+        <translation>ожидалось целое число</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="41"/>
+        <source>must be %1 to %2</source>
+        <translation>должно быть от %1 до %2</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="48"/>
+        <source>expected true or false</source>
+        <translation>ожидалось true или false</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="61"/>
+        <source>picture %1 is neither .png nor .jpg</source>
+        <translation>рисунок %1 — не .png и не .jpg</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="64"/>
+        <source>picture %1 is not a file</source>
+        <translation>рисунок %1 — не файл</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="67"/>
+        <source>cannot read picture %1: %2</source>
+        <translation>не удаётся прочитать рисунок %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="72"/>
+        <source>picture %1 is not a readable %2 image</source>
+        <translation>рисунок %1 не читается как изображение %2</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="79"/>
+        <source>expected a text, or an object with &quot;rtf&quot;, &quot;text&quot; or &quot;image&quot;</source>
+        <translation>ожидался текст или объект с &quot;rtf&quot;, &quot;text&quot; или &quot;image&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="82"/>
+        <source>&quot;rtf&quot; must be a text</source>
+        <translation>&quot;rtf&quot; должен быть текстом</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="86"/>
+        <source>&quot;text&quot; must be a text</source>
+        <translation>&quot;text&quot; должен быть текстом</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="88"/>
+        <source>expected &quot;rtf&quot;, &quot;text&quot; or &quot;image&quot;</source>
+        <translation>ожидался &quot;rtf&quot;, &quot;text&quot; или &quot;image&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="91"/>
+        <source>&quot;image&quot; must name a .png or .jpg file</source>
+        <translation>&quot;image&quot; должен называть файл .png или .jpg</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="101"/>
+        <source>expected an object with &quot;question&quot; and &quot;answers&quot;</source>
+        <translation>ожидался объект с &quot;question&quot; и &quot;answers&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="103"/>
+        <source>&quot;question&quot; is missing</source>
+        <translation>нет &quot;question&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="107"/>
+        <source>expected %1 answers, the first one correct</source>
+        <translation>ожидалось ответов: %1, первый — верный</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="117"/>
+        <source>not valid JSON at byte %1: %2</source>
+        <translation>не JSON: байт %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="119"/>
+        <source>expected an object with &quot;title&quot;, &quot;settings&quot; and &quot;questions&quot;</source>
+        <translation>ожидался объект с &quot;title&quot;, &quot;settings&quot; и &quot;questions&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="127"/>
+        <source>cannot read: %1</source>
+        <translation>не удаётся прочитать файл: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="134"/>
+        <source>expected a text</source>
+        <translation>ожидался текст</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="136"/>
+        <source>longer than 255 characters</source>
+        <translation>длиннее 255 символов</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="139"/>
+        <source>expected an object</source>
+        <translation>ожидался объект</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="148"/>
+        <source>expected a list of questions</source>
+        <translation>ожидался список вопросов</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/Description.cpp" line="154"/>
+        <source>%1 questions given; a test of %2 needs at least %3</source>
+        <translation>вопросов дано: %1; для теста из %2 вопросов нужно не меньше %3</translation>
+    </message>
+</context>
+<context>
     <name>MarkScaleDialog</name>
     <message>
         <location filename="../journal/MarkScaleDialog.cpp" line="33"/>
@@ -1177,27 +1295,27 @@
 <context>
     <name>MoodleXmlFormat</name>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="23"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="22"/>
         <source>picture &quot;%1&quot; has broken base64 data</source>
         <translation>у рисунка «%1» испорчены данные base64</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="28"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="27"/>
         <source>picture &quot;%1&quot; is not a picture that can be read</source>
         <translation>рисунок «%1» не удаётся прочитать</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="78"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="73"/>
         <source>the answer&apos;s fraction is not a number</source>
         <translation>доля баллов за ответ (fraction) — не число</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="126"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="121"/>
         <source>not well-formed XML: %1</source>
         <translation>ошибка в разметке XML: %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="129"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="124"/>
         <source>not a Moodle XML question bank: expected &lt;quiz&gt;</source>
         <translation>это не банк вопросов Moodle XML: ожидался элемент &lt;quiz&gt;</translation>
     </message>
@@ -1205,17 +1323,17 @@
 <context>
     <name>QuestionEditor</name>
     <message>
-        <location filename="../QuestionEditor.cpp" line="22"/>
+        <location filename="../QuestionEditor.cpp" line="23"/>
         <source>Question</source>
         <translation>Вопрос</translation>
     </message>
     <message>
-        <location filename="../QuestionEditor.cpp" line="23"/>
+        <location filename="../QuestionEditor.cpp" line="24"/>
         <source>Correct answer</source>
         <translation>Правильный ответ</translation>
     </message>
     <message>
-        <location filename="../QuestionEditor.cpp" line="24"/>
+        <location filename="../QuestionEditor.cpp" line="25"/>
         <source>Answer %1</source>
         <translation>Ответ %1</translation>
     </message>

@@ -486,6 +486,9 @@ TEST_F(TeacherWindowTest, ImportSummaryAndErrorsAreInTheInstalledLanguage) {
 
     EXPECT_FALSE(window_.banks().importFile(writeFile("loose.aiken.txt", "Вопрос?\nA) да\nпросто строка\n")));
     EXPECT_TRUE(shownError_.contains("строка 3: ожидался вариант")) << shownError_.toStdString();
+
+    EXPECT_FALSE(window_.banks().importFile(writeFile("untitled.json", R"({"title": 5})")));
+    EXPECT_TRUE(shownError_.contains("title: ожидался текст")) << shownError_.toStdString();
 }
 
 TEST_F(TeacherWindowTest, ExportWritesTheTestInTheChosenFormat) {
