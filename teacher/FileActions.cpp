@@ -133,7 +133,7 @@ UnsavedChoice FileActions::askUnsavedWithDialog() {
 }
 
 QString FileActions::askSavePathWithDialog() {
-    const QString suggested = path_.isEmpty() ? testsDialogFolder(path_) : path_;
+    const QString suggested = path_.isEmpty() ? testsDialogFolder({}) : path_;
     return QFileDialog::getSaveFileName(&window_, tr("Save test as"), suggested, tr("Tests (*.qzt)"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,8 @@ std::optional<bool> yesNo(const QJsonObject& settings, const QString& key, std::
 std::vector<std::uint8_t> readPicture(const QString& where, const QDir& folder, const QString& name,
                                       PictureFormat& format, QSize& size) {
     const QString path = folder.filePath(name);
-    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().toLower();
     if (suffix == "png")
         format = PictureFormat::Png;
     else if (suffix == "jpg" || suffix == "jpeg")
@@ -60,13 +62,15 @@ std::vector<std::uint8_t> readPicture(const QString& where, const QDir& folder, 
     else
         fail(where, JsonDescription::tr("picture %1 is neither .png nor .jpg").arg(name));
     // A pipe or a device under a picture's name would block the reading or never end.
-    if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
+    if (info.exists() && !info.isFile())
         fail(where, JsonDescription::tr("picture %1 is not a file").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(where, JsonDescription::tr("cannot read picture %1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    QImageReader reader(path, format == PictureFormat::Png ? "png" : "jpeg");
+    QByteArray bytes = file.readAll();
+    // The bytes that go into the test are the ones checked: the file is read once.
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, format == PictureFormat::Png ? "png" : "jpeg");
     size = reader.size();
     if (!size.isValid() || reader.read().isNull())
         fail(where, JsonDescription::tr("picture %1 is not a readable %2 image").arg(path, suffix.toUpper()));

@@ -2,6 +2,8 @@
 // The teacher's JSON description of a test, read into a TestSpec for writeTestFile.
 #include "TestFileBuilder.h"
 
+#include <QByteArray>
+#include <QDir>
 #include <QString>
 
 #include <stdexcept>
@@ -10,9 +12,6 @@ class DescriptionError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-#include <QByteArray>
-#include <QDir>
 
 // Pictures are found relative to the folder of the JSON file. Throws DescriptionError that
 // names the place of the fault, e.g. "questions[3].answers[1]: ...".

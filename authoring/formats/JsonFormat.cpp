@@ -42,22 +42,24 @@ ImportResult fromSpec(const TestSpec& spec) {
     return result;
 }
 
-}  // namespace
-
-ImportResult importJsonDescription(const QString& path) {
+// The description's faults are the bank formats' faults to whoever imports it.
+template <typename Read>
+ImportResult importDescription(Read read) {
     try {
-        return fromSpec(readDescription(path));
+        return fromSpec(read());
     } catch (const DescriptionError& error) {
         throw FormatError(error.what());
     }
 }
 
+}  // namespace
+
+ImportResult importJsonDescription(const QString& path) {
+    return importDescription([&] { return readDescription(path); });
+}
+
 ImportResult importJsonDescriptionBytes(const QByteArray& bytes, const QDir& pictureFolder) {
-    try {
-        return fromSpec(readDescription(bytes, pictureFolder, "JSON"));
-    } catch (const DescriptionError& error) {
-        throw FormatError(error.what());
-    }
+    return importDescription([&] { return readDescription(bytes, pictureFolder, "JSON"); });
 }
 
 QByteArray exportJsonDescription(const TestDocument& test) {

@@ -1076,117 +1076,117 @@
 <context>
     <name>JsonDescription</name>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="39"/>
+        <location filename="../../authoring/formats/Description.cpp" line="40"/>
         <source>expected a whole number</source>
         <translation>expected a whole number</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="41"/>
+        <location filename="../../authoring/formats/Description.cpp" line="42"/>
         <source>must be %1 to %2</source>
         <translation>must be %1 to %2</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="48"/>
+        <location filename="../../authoring/formats/Description.cpp" line="49"/>
         <source>expected true or false</source>
         <translation>expected true or false</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="61"/>
+        <location filename="../../authoring/formats/Description.cpp" line="63"/>
         <source>picture %1 is neither .png nor .jpg</source>
         <translation>picture %1 is neither .png nor .jpg</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="64"/>
+        <location filename="../../authoring/formats/Description.cpp" line="66"/>
         <source>picture %1 is not a file</source>
         <translation>picture %1 is not a file</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="67"/>
+        <location filename="../../authoring/formats/Description.cpp" line="69"/>
         <source>cannot read picture %1: %2</source>
         <translation>cannot read picture %1: %2</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="72"/>
+        <location filename="../../authoring/formats/Description.cpp" line="76"/>
         <source>picture %1 is not a readable %2 image</source>
         <translation>picture %1 is not a readable %2 image</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="79"/>
+        <location filename="../../authoring/formats/Description.cpp" line="83"/>
         <source>expected a text, or an object with &quot;rtf&quot;, &quot;text&quot; or &quot;image&quot;</source>
         <translation>expected a text, or an object with &quot;rtf&quot;, &quot;text&quot; or &quot;image&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="82"/>
+        <location filename="../../authoring/formats/Description.cpp" line="86"/>
         <source>&quot;rtf&quot; must be a text</source>
         <translation>&quot;rtf&quot; must be a text</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="86"/>
+        <location filename="../../authoring/formats/Description.cpp" line="90"/>
         <source>&quot;text&quot; must be a text</source>
         <translation>&quot;text&quot; must be a text</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="88"/>
+        <location filename="../../authoring/formats/Description.cpp" line="92"/>
         <source>expected &quot;rtf&quot;, &quot;text&quot; or &quot;image&quot;</source>
         <translation>expected &quot;rtf&quot;, &quot;text&quot; or &quot;image&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="91"/>
+        <location filename="../../authoring/formats/Description.cpp" line="95"/>
         <source>&quot;image&quot; must name a .png or .jpg file</source>
         <translation>&quot;image&quot; must name a .png or .jpg file</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="101"/>
+        <location filename="../../authoring/formats/Description.cpp" line="105"/>
         <source>expected an object with &quot;question&quot; and &quot;answers&quot;</source>
         <translation>expected an object with &quot;question&quot; and &quot;answers&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="103"/>
+        <location filename="../../authoring/formats/Description.cpp" line="107"/>
         <source>&quot;question&quot; is missing</source>
         <translation>&quot;question&quot; is missing</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="107"/>
+        <location filename="../../authoring/formats/Description.cpp" line="111"/>
         <source>expected %1 answers, the first one correct</source>
         <translation>expected %1 answers, the first one correct</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="117"/>
+        <location filename="../../authoring/formats/Description.cpp" line="121"/>
         <source>not valid JSON at byte %1: %2</source>
         <translation>not valid JSON at byte %1: %2</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="119"/>
+        <location filename="../../authoring/formats/Description.cpp" line="123"/>
         <source>expected an object with &quot;title&quot;, &quot;settings&quot; and &quot;questions&quot;</source>
         <translation>expected an object with &quot;title&quot;, &quot;settings&quot; and &quot;questions&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="127"/>
+        <location filename="../../authoring/formats/Description.cpp" line="131"/>
         <source>cannot read: %1</source>
         <translation>cannot read: %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="134"/>
+        <location filename="../../authoring/formats/Description.cpp" line="138"/>
         <source>expected a text</source>
         <translation>expected a text</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="136"/>
+        <location filename="../../authoring/formats/Description.cpp" line="140"/>
         <source>longer than 255 characters</source>
         <translation>longer than 255 characters</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="139"/>
+        <location filename="../../authoring/formats/Description.cpp" line="143"/>
         <source>expected an object</source>
         <translation>expected an object</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="148"/>
+        <location filename="../../authoring/formats/Description.cpp" line="152"/>
         <source>expected a list of questions</source>
         <translation>expected a list of questions</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="154"/>
+        <location filename="../../authoring/formats/Description.cpp" line="158"/>
         <source>%1 questions given; a test of %2 needs at least %3</source>
         <translation>%1 questions given; a test of %2 needs at least %3</translation>
     </message>

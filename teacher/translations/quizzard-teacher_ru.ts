@@ -1078,117 +1078,117 @@
 <context>
     <name>JsonDescription</name>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="39"/>
+        <location filename="../../authoring/formats/Description.cpp" line="40"/>
         <source>expected a whole number</source>
         <translation>ожидалось целое число</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="41"/>
+        <location filename="../../authoring/formats/Description.cpp" line="42"/>
         <source>must be %1 to %2</source>
         <translation>должно быть от %1 до %2</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="48"/>
+        <location filename="../../authoring/formats/Description.cpp" line="49"/>
         <source>expected true or false</source>
         <translation>ожидалось true или false</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="61"/>
+        <location filename="../../authoring/formats/Description.cpp" line="63"/>
         <source>picture %1 is neither .png nor .jpg</source>
         <translation>рисунок %1 — не .png и не .jpg</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="64"/>
+        <location filename="../../authoring/formats/Description.cpp" line="66"/>
         <source>picture %1 is not a file</source>
         <translation>рисунок %1 — не файл</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="67"/>
+        <location filename="../../authoring/formats/Description.cpp" line="69"/>
         <source>cannot read picture %1: %2</source>
         <translation>не удаётся прочитать рисунок %1: %2</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="72"/>
+        <location filename="../../authoring/formats/Description.cpp" line="76"/>
         <source>picture %1 is not a readable %2 image</source>
         <translation>рисунок %1 не читается как изображение %2</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="79"/>
+        <location filename="../../authoring/formats/Description.cpp" line="83"/>
         <source>expected a text, or an object with &quot;rtf&quot;, &quot;text&quot; or &quot;image&quot;</source>
         <translation>ожидался текст или объект с &quot;rtf&quot;, &quot;text&quot; или &quot;image&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="82"/>
+        <location filename="../../authoring/formats/Description.cpp" line="86"/>
         <source>&quot;rtf&quot; must be a text</source>
         <translation>&quot;rtf&quot; должен быть текстом</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="86"/>
+        <location filename="../../authoring/formats/Description.cpp" line="90"/>
         <source>&quot;text&quot; must be a text</source>
         <translation>&quot;text&quot; должен быть текстом</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="88"/>
+        <location filename="../../authoring/formats/Description.cpp" line="92"/>
         <source>expected &quot;rtf&quot;, &quot;text&quot; or &quot;image&quot;</source>
         <translation>ожидался &quot;rtf&quot;, &quot;text&quot; или &quot;image&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="91"/>
+        <location filename="../../authoring/formats/Description.cpp" line="95"/>
         <source>&quot;image&quot; must name a .png or .jpg file</source>
         <translation>&quot;image&quot; должен называть файл .png или .jpg</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="101"/>
+        <location filename="../../authoring/formats/Description.cpp" line="105"/>
         <source>expected an object with &quot;question&quot; and &quot;answers&quot;</source>
         <translation>ожидался объект с &quot;question&quot; и &quot;answers&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="103"/>
+        <location filename="../../authoring/formats/Description.cpp" line="107"/>
         <source>&quot;question&quot; is missing</source>
         <translation>нет &quot;question&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="107"/>
+        <location filename="../../authoring/formats/Description.cpp" line="111"/>
         <source>expected %1 answers, the first one correct</source>
         <translation>ожидалось ответов: %1, первый — верный</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="117"/>
+        <location filename="../../authoring/formats/Description.cpp" line="121"/>
         <source>not valid JSON at byte %1: %2</source>
         <translation>не JSON: байт %1: %2</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="119"/>
+        <location filename="../../authoring/formats/Description.cpp" line="123"/>
         <source>expected an object with &quot;title&quot;, &quot;settings&quot; and &quot;questions&quot;</source>
         <translation>ожидался объект с &quot;title&quot;, &quot;settings&quot; и &quot;questions&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="127"/>
+        <location filename="../../authoring/formats/Description.cpp" line="131"/>
         <source>cannot read: %1</source>
         <translation>не удаётся прочитать файл: %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="134"/>
+        <location filename="../../authoring/formats/Description.cpp" line="138"/>
         <source>expected a text</source>
         <translation>ожидался текст</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="136"/>
+        <location filename="../../authoring/formats/Description.cpp" line="140"/>
         <source>longer than 255 characters</source>
         <translation>длиннее 255 символов</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="139"/>
+        <location filename="../../authoring/formats/Description.cpp" line="143"/>
         <source>expected an object</source>
         <translation>ожидался объект</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="148"/>
+        <location filename="../../authoring/formats/Description.cpp" line="152"/>
         <source>expected a list of questions</source>
         <translation>ожидался список вопросов</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="154"/>
+        <location filename="../../authoring/formats/Description.cpp" line="158"/>
         <source>%1 questions given; a test of %2 needs at least %3</source>
         <translation>вопросов дано: %1; для теста из %2 вопросов нужно не меньше %3</translation>
     </message>
