@@ -1,5 +1,7 @@
 #include "JournalXlsx.h"
 
+#include "CNumericLocale.h"
+
 #include <QFile>
 #include <xlsxwriter.h>
 
@@ -36,6 +38,7 @@ QString writeJournalXlsx(const QString& path, const std::vector<const Attempt*>&
         QFile probe(path);
         if (!probe.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write %1: %2").arg(path, probe.errorString());
     }
+    const CNumericLocale decimalPoint;  // the library prints numbers with the C library
     const QByteArray name = QFile::encodeName(path);
     lxw_workbook* book = workbook_new(name.constData());
     if (!book) return QStringLiteral("cannot create %1").arg(path);
