@@ -1,5 +1,6 @@
 // quizzard-teacher: makes and edits test files. quizzard-teacher FILE opens that file.
 #include "FileActions.h"
+#include "QuizzardVersion.h"
 #include "TeacherWindow.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 // The commands beyond list, CSV and JSON: stats, xlsx, report, and the manners of a command line.
 #include "DayCount.h"
 #include "LittleEndian.h"
+#include "QuizzardVersion.h"
 #include "ResultRecord.h"
 #include "ResultsFolderTest.h"
 

@@ -6,6 +6,7 @@
 #include "ItemAnalysis.h"
 #include "JournalXlsx.h"
 #include "ResultsReport.h"
+#include "QuizzardVersion.h"
 #include "TestFolder.h"
 
 #include <QFileInfo>

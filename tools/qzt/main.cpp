@@ -2,6 +2,7 @@
 #include "BankFormats.h"
 #include "Description.h"
 #include "ImportReport.h"
+#include "QuizzardVersion.h"
 #include "TestDocumentFile.h"
 #include "TestFileBuilder.h"
 #include "TestFileReport.h"
