@@ -1,5 +1,5 @@
-// A school year of results (30,000 records in 200 files): opening the journal, a filter, a sort,
-// and the item analysis of 2,000 attempts of one test, each beside plainly reading the same bytes.
+// A school year of results (30,000 records in 200 files): opening the journal, filters and sorts
+// through the window's table model, and the item analysis of 2,000 attempts of one test, each beside plainly reading the same bytes.
 #include "DayCount.h"
 #include "ItemAnalysis.h"
 #include "Journal.h"
@@ -96,30 +96,13 @@ int main() {
     report("journal open, first round", openRounds.front(), "< 1000 ms");  // memory fresh from the system
     report("journal open", median(openRounds), "< 1000 ms");
 
+    // Filters and sorts as the window does them: through its table model and the sorting,
+    // filtering proxy over it.
     const MarkSettings marks;
-    std::vector<const Attempt*> shown;
-    JournalFilter filter;
-    filter.group = QStringLiteral("G3");
-    report("filter by group", millisecondsOf([&] { shown = filteredAttempts(journal.attempts(), filter); }), "< 50 ms");
-    filter = {};
-    filter.name = QString::fromUtf8("нова12");
-    report("filter by part of a name", millisecondsOf([&] { shown = filteredAttempts(journal.attempts(), filter); }), "< 50 ms");
-    std::vector<const Attempt*> all = filteredAttempts(journal.attempts(), {});
-    report("sort all by last name", millisecondsOf([&] { sortAttempts(all, JournalColumn::LastName, false, marks); }), "< 50 ms");
-    report("sort all by percent", millisecondsOf([&] { sortAttempts(all, JournalColumn::Percent, true, marks); }), "< 50 ms");
-    report("sort all by mark", millisecondsOf([&] { sortAttempts(all, JournalColumn::Mark, true, marks); }), "< 50 ms");
-
-    filter = {};
-    filter.test = QStringLiteral("Test 4");
-    const std::vector<const Attempt*> oneTest = filteredAttempts(journal.attempts(), filter);
-    std::printf("attempts of one test: %zu\n", oneTest.size());
-    report("item analysis of one test", millisecondsOf([&] { analyseItems(oneTest); }), "< 100 ms");
-
-    // The same through the window's table model and its sorting, filtering proxy.
     JournalTableModel model(journal, marks);
     JournalProxyModel proxy(&model);
     model.openFolder(dir.path());
-    filter = {};
+    JournalFilter filter;
     filter.group = QStringLiteral("G3");
     // rowCount makes the proxy map its rows, which it otherwise puts off until a view asks.
     int rows = 0;
@@ -127,6 +110,17 @@ int main() {
     report("table: filter by group", millisecondsOf([&] { proxy.setJournalFilter(filter); rows = proxy.rowCount(); }), "< 50 ms");
     report("table: all again", millisecondsOf([&] { proxy.setJournalFilter({}); rows = proxy.rowCount(); }), "< 50 ms");
     report("table: sort by mark", millisecondsOf([&] { proxy.sort(int(JournalColumn::Mark), Qt::DescendingOrder); rows = proxy.rowCount(); }), "< 50 ms");
+    report("table: sort by percent", millisecondsOf([&] { proxy.sort(int(JournalColumn::Percent), Qt::DescendingOrder); rows = proxy.rowCount(); }), "< 50 ms");
+    filter = {};
+    filter.name = QString::fromUtf8("нова12");
+    report("table: filter by part of a name", millisecondsOf([&] { proxy.setJournalFilter(filter); rows = proxy.rowCount(); }), "< 50 ms");
     std::printf("rows in the table: %d\n", rows);
+
+    filter = {};
+    filter.test = QStringLiteral("Test 4");
+    proxy.setJournalFilter(filter);
+    const std::vector<const Attempt*> oneTest = proxy.shownAttempts();
+    std::printf("attempts of one test: %zu\n", oneTest.size());
+    report("item analysis of one test", millisecondsOf([&] { analyseItems(oneTest); }), "< 100 ms");
     return 0;
 }
