@@ -1,5 +1,6 @@
 #include "JournalXlsx.h"
 
+#include "CNumericLocale.h"
 #include "Reports.h"
 #include "WholeFile.h"
 
@@ -120,6 +121,7 @@ void writeMatrixSheet(lxw_worksheet* sheet, const QuestionMatrix& m, const Forma
 // A workbook written row after row, so a year of attempts is not held cell by cell in memory.
 QString writeWorkbook(const QString& path, const std::function<void(lxw_workbook*, const Formats&)>& fill) {
     return writeWholeFileByName(path, [&](const QString& name) {
+        const CNumericLocale decimalPoint;  // the library prints numbers with the C library
         lxw_workbook_options options = {};
         options.constant_memory = LXW_TRUE;
         lxw_workbook* book = workbook_new_opt(QFile::encodeName(name).constData(), &options);

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
@@ -22,17 +23,21 @@ struct ProgramRun {
     QByteArray out, err;
 };
 
-ProgramRun runProgram(const QString& program, const QStringList& arguments) {
+// locale: the desktop language the program runs under, as LC_ALL; empty keeps the caller's.
+ProgramRun runProgram(const QString& program, const QStringList& arguments, const QString& locale = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TZ", "UTC");
+    if (!locale.isEmpty()) environment.insert("LC_ALL", locale);
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     process.waitForFinished(60000);
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-ProgramRun qzr(const QStringList& arguments) { return runProgram(QStringLiteral(QZR_EXECUTABLE), arguments); }
+ProgramRun qzr(const QStringList& arguments, const QString& locale = {}) {
+    return runProgram(QStringLiteral(QZR_EXECUTABLE), arguments, locale);
+}
 
 // answers[i]: answer chosen for row i + 1; boxes show answers reversed.
 QByteArray recordBytes(const char* last, const char* title, const std::vector<int>& answers) {
@@ -146,13 +151,29 @@ TEST_F(QzrCommands, StatsWithTestsRefusesAMissingFolder) {
     EXPECT_TRUE(run.err.contains("is not a folder"));
 }
 
-TEST_F(QzrCommands, XlsxIsReadBackByAnIndependentReader) {
+// A Russian desktop prints "4,5" from the C library; the workbook must hold "4.5" all the same.
+class QzrXlsx : public QzrCommands, public ::testing::WithParamInterface<const char*> {};
+
+bool localeIsInstalled(const QString& locale) {
+    const ProgramRun installed = runProgram("locale", {"-a"});
+    const QString wanted = QString(locale).replace("UTF-8", "utf8");
+    return installed.out.split('\n').contains(wanted.toUtf8()) || installed.out.split('\n').contains(locale.toUtf8());
+}
+
+TEST_P(QzrXlsx, IsReadBackByAnIndependentReader) {
     if (QStandardPaths::findExecutable("node").isEmpty()) GTEST_SKIP() << "node is not installed";
+    const QString locale = QString::fromLatin1(GetParam());
+    ASSERT_TRUE(localeIsInstalled(locale)) << locale.toStdString() << " is not generated: scripts/install-deps.sh does it";
     const QString folder = QStringLiteral(QUIZZARD_SOURCE_DIR) + "/tests/xlsxreader";
     ASSERT_TRUE(QDir(folder + "/node_modules/xlsx").exists()) << "run npm install in " << folder.toStdString();
     const QString out = dir.filePath("class.xlsx");
-    const ProgramRun run = qzr({"xlsx", out, classFile()});
+    const ProgramRun run = qzr({"xlsx", out, classFile()}, locale);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    const ProgramRun sheetXml = runProgram("unzip", {"-p", out, "xl/worksheets/sheet1.xml"});
+    ASSERT_EQ(sheetXml.exitCode, 0) << sheetXml.err.toStdString();
+    EXPECT_FALSE(QString::fromUtf8(sheetXml.out).contains(QRegularExpression(R"(<v>[^<]*,|width="[^"]*,)")))
+        << "a decimal comma in the sheet: " << sheetXml.out.left(2000).toStdString();
 
     const ProgramRun dump = runProgram("node", {folder + "/dump.js", out});
     ASSERT_EQ(dump.exitCode, 0) << dump.err.toStdString();
@@ -179,6 +200,8 @@ TEST_F(QzrCommands, XlsxIsReadBackByAnIndependentReader) {
     }
     EXPECT_EQ(rows[4].toArray()[10].toObject()["v"].toInt(), 2) << "D answered none right";
 }
+
+INSTANTIATE_TEST_SUITE_P(DesktopLanguages, QzrXlsx, ::testing::Values("C", "ru_RU.UTF-8"));
 
 TEST_F(QzrCommands, ReportIsAPdf) {
     const QString out = dir.filePath("class.pdf");
