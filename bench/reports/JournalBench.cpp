@@ -5,6 +5,8 @@
 #include "Journal.h"
 #include "JournalTableModel.h"
 #include "JournalView.h"
+#include "JournalXlsx.h"
+#include "QuestionMatrix.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,5 +124,45 @@ int main() {
     const std::vector<const Attempt*> oneTest = proxy.shownAttempts();
     std::printf("attempts of one test: %zu\n", oneTest.size());
     report("item analysis of one test", millisecondsOf([&] { analyseItems(oneTest); }), "< 100 ms");
+
+    // Item statistics of 2,000 attempts of a 100-question test (drawn from 120 rows), beside a plain
+    // pass that only counts the right answers of the same slots.
+    std::vector<Attempt> large;
+    for (int s = 0; s < 2000; ++s) {
+        Attempt a;
+        a.test = QStringLiteral("Large");
+        a.asked = 100;
+        for (int p = 1; p <= 100; ++p) {
+            QuestionSlot slot;
+            slot.QuestionRow = int(random() % 120) + 1;
+            slot.AnswerOrder = {3, 1, 5, 2, 4};
+            slot.ChosenBox = int(random() % 6);
+            a.correct += slot.isCorrect();
+            a.questionSlots.push_back(slot);
+        }
+        a.percent = a.correct;
+        large.push_back(std::move(a));
+    }
+    std::vector<const Attempt*> largeShown;
+    for (const Attempt& a : large) largeShown.push_back(&a);
+    int right = 0;
+    const double counting = millisecondsOf([&] {
+        for (const Attempt* a : largeShown)
+            for (const QuestionSlot& slot : a->questionSlots) right += slot.isCorrect();
+    });
+    const double statistics = millisecondsOf([&] { analyseItems(largeShown); });
+    std::printf("%-30s %8.2f ms  counting right answers %6.2f ms  goal < 100 ms\n", "item statistics, 2000 x 100",
+                statistics, counting);
+
+    // The question matrix of every attempt to XLSX, beside the journal sheet of the same attempts.
+    proxy.setJournalFilter({});
+    const std::vector<const Attempt*> all = proxy.shownAttempts();
+    double matrixMs = 0, journalMs = 0;
+    matrixMs = millisecondsOf([&] {
+        writeQuestionMatrixXlsx(dir.filePath("matrix.xlsx"), questionMatrices(analyseItems(all), all));
+    });
+    journalMs = millisecondsOf([&] { writeJournalXlsx(dir.filePath("journal.xlsx"), all, marks); });
+    std::printf("%-30s %8.2f ms  journal sheet alone %6.2f ms  goal < 3000 ms  (%zu attempts, right %d)\n",
+                "question matrix to XLSX", matrixMs, journalMs, all.size(), right);
     return 0;
 }
