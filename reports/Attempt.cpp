@@ -19,13 +19,9 @@ QString printableText(const std::uint8_t* bytes, std::size_t length) {
     return text;
 }
 
-std::string_view fieldOf(const std::uint8_t* bytes, std::size_t field, std::size_t capacity) {
-    return {reinterpret_cast<const char*>(bytes + field + 1), std::min<std::size_t>(bytes[field], capacity)};
-}
-
 // Names come from files anyone can write.
-QString printableField(const std::uint8_t* bytes, std::size_t field, std::size_t capacity, SharedTexts* shared) {
-    const std::string_view text = fieldOf(bytes, field, capacity);
+QString printableField(const std::uint8_t* record, std::size_t field, std::size_t capacity, SharedTexts* shared) {
+    const std::string_view text = shortStringIn(record, field, capacity);
     return shared ? shared->textOf(text)
                   : printableText(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
@@ -43,12 +39,12 @@ int secondsOf(const QString& text) {
     return hours * 3600 + minutes * 60 + seconds;
 }
 
-QuestionSlot slotAt(const std::uint8_t* at) {
-    QuestionSlot slot;
-    slot.QuestionRow = getI32(at + L::SlotQuestionRow);
-    for (std::size_t b = 0; b < 5; ++b) slot.AnswerOrder[b] = getI32(at + L::SlotAnswerOrder + 4 * b);
-    slot.ChosenBox = getI32(at + L::SlotChosenBox);
-    return slot;
+// What a record's counts make of the score; asked within the record's slots.
+void setScore(Attempt& a, std::int32_t correct, std::int32_t asked, float pointsPerAnswer) {
+    a.correct = correct;
+    a.asked = std::clamp<std::int32_t>(asked, 0, SlotCount);
+    a.points = a.correct * double(pointsPerAnswer);
+    a.percent = a.asked > 0 ? 100.0 * a.correct / a.asked : 0;
 }
 
 }  // namespace
@@ -75,15 +71,25 @@ Attempt attemptOfBytes(const std::uint8_t* b, const QString& file, qint64 offset
     a.test = printableField(b, L::TestTitle, L::TitleCapacity, shared);
     a.timeSpent = printableField(b, L::TimeSpent, L::TimeSpentCapacity, shared);
     a.seconds = secondsOf(a.timeSpent);
-    a.correct = getI32(b + L::CorrectCount);
-    a.asked = std::clamp(getI32(b + L::QuestionCount), 0, SlotCount);
-    a.points = a.correct * double(getF32(b + L::PointsPerAnswer));
-    a.percent = a.asked > 0 ? 100.0 * a.correct / a.asked : 0;
+    setScore(a, getI32(b + L::CorrectCount), getI32(b + L::QuestionCount), getF32(b + L::PointsPerAnswer));
     a.questionSlots.reserve(std::size_t(a.asked));
-    for (int p = 0; p < a.asked; ++p) a.questionSlots.push_back(slotAt(b + L::Slots + L::SlotSize * std::size_t(p)));
+    for (int p = 1; p <= a.asked; ++p) a.questionSlots.push_back(slotIn(b, p));
     return a;
 }
 
 Attempt attemptOf(const StoredRecord& stored, const QString& file) {
-    return attemptOfBytes(encodeRecord(stored.record).data(), file, stored.offset);
+    const ResultRecord& r = stored.record;
+    Attempt a;
+    a.file = file;
+    a.offset = stored.offset;
+    a.date = dateOfDayCount(r.TestDate);
+    a.lastName = printableCp1251(cutToCapacity(r.LastName, L::NameCapacity));
+    a.firstName = printableCp1251(cutToCapacity(r.FirstName, L::NameCapacity));
+    a.group = printableCp1251(cutToCapacity(r.Group, L::GroupCapacity));
+    a.test = printableCp1251(cutToCapacity(r.TestTitle, L::TitleCapacity));
+    a.timeSpent = printableCp1251(cutToCapacity(r.TimeSpent, L::TimeSpentCapacity));
+    a.seconds = secondsOf(a.timeSpent);
+    setScore(a, r.CorrectCount, r.QuestionCount, r.PointsPerAnswer);
+    a.questionSlots.assign(r.Slots.begin(), r.Slots.begin() + a.asked);
+    return a;
 }

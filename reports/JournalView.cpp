@@ -44,22 +44,6 @@ int compareAttempts(const Attempt& a, const Attempt& b, JournalColumn column, co
     return 0;
 }
 
-std::vector<const Attempt*> filteredAttempts(const std::vector<Attempt>& all, const JournalFilter& filter) {
-    std::vector<const Attempt*> shown;
-    shown.reserve(all.size());
-    for (const Attempt& a : all)
-        if (filter.accepts(a)) shown.push_back(&a);
-    return shown;
-}
-
-void sortAttempts(std::vector<const Attempt*>& shown, JournalColumn column, bool descending,
-                  const MarkSettings& marks) {
-    std::stable_sort(shown.begin(), shown.end(), [&](const Attempt* a, const Attempt* b) {
-        const int order = compareAttempts(*a, *b, column, marks);
-        return descending ? order > 0 : order < 0;
-    });
-}
-
 JournalTotals totalsOf(const std::vector<const Attempt*>& shown, const MarkSettings& marks) {
     JournalTotals totals;
     totals.count = int(shown.size());

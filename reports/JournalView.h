@@ -17,12 +17,9 @@ struct JournalFilter {
     bool accepts(const Attempt& attempt) const;
 };
 
-// Negative, zero or positive, as a before, with or after b in the column's order.
+// Negative, zero or positive, as a before, with or after b in the column's order; the journal's
+// table sorts with it through its proxy model.
 int compareAttempts(const Attempt& a, const Attempt& b, JournalColumn column, const MarkSettings& marks);
-
-std::vector<const Attempt*> filteredAttempts(const std::vector<Attempt>& all, const JournalFilter& filter);
-void sortAttempts(std::vector<const Attempt*>& shown, JournalColumn column, bool descending,
-                  const MarkSettings& marks);
 
 struct JournalTotals {
     int count = 0;

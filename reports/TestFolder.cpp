@@ -30,6 +30,13 @@ QStringList testFilesIn(const QString& folder) {
 
 QByteArray documentIn(TestTable& table, const char* column) { return UnpackBlob(table.blobValue(column)); }
 
+// What the analysis takes from the test file: the first line, and the answers offered to guess from.
+void describeQuestion(QuestionStats& q, const TestQuestion& question) {
+    q.text = firstLineOf(question.question);
+    q.answersOffered = std::max<int>(1, int(std::count_if(question.answers.begin(), question.answers.end(),
+                                                          [](const QByteArray& a) { return !a.isEmpty(); })));
+}
+
 }  // namespace
 
 QString TestFolderIndex::fileOf(const QString& title) const {
@@ -99,8 +106,9 @@ QStringList attachQuestionTexts(std::vector<TestStats>& tests, const TestFolderI
         try {
             const std::vector<TestQuestion> rows = readTestQuestions(file);
             for (QuestionStats& q : test.questions)
-                if (q.row >= 1 && q.row <= int(rows.size())) q.text = firstLineOf(rows[std::size_t(q.row - 1)].question);
+                if (q.row >= 1 && q.row <= int(rows.size())) describeQuestion(q, rows[std::size_t(q.row - 1)]);
             test.testFile = file;
+            test.rowsInFile = int(rows.size());
         } catch (const std::exception& error) {
             missing << QStringLiteral("%1: %2").arg(file, QString::fromUtf8(error.what()));
         }

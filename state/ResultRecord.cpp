@@ -14,26 +14,27 @@ void putShortString(std::uint8_t* at, const std::string& value, std::size_t capa
     std::copy(kept.begin(), kept.end(), at + 1);
 }
 
-std::string getShortString(const std::uint8_t* at, std::size_t capacity) {
-    const std::size_t length = std::min<std::size_t>(at[0], capacity);
-    return std::string(reinterpret_cast<const char*>(at + 1), length);
-}
-
 void putSlot(std::uint8_t* at, const QuestionSlot& slot) {
     putI32(at + L::SlotQuestionRow, slot.QuestionRow);
     for (std::size_t b = 0; b < 5; ++b) putI32(at + L::SlotAnswerOrder + 4 * b, slot.AnswerOrder[b]);
     putI32(at + L::SlotChosenBox, slot.ChosenBox);
 }
 
-QuestionSlot getSlot(const std::uint8_t* at) {
+}  // namespace
+
+std::string_view shortStringIn(const std::uint8_t* record, std::size_t field, std::size_t capacity) {
+    const std::uint8_t* at = record + field;
+    return {reinterpret_cast<const char*>(at + 1), std::min<std::size_t>(at[0], capacity)};
+}
+
+QuestionSlot slotIn(const std::uint8_t* record, int position) {
+    const std::uint8_t* at = record + L::Slots + L::SlotSize * static_cast<std::size_t>(position - 1);
     QuestionSlot slot;
     slot.QuestionRow = getI32(at + L::SlotQuestionRow);
     for (std::size_t b = 0; b < 5; ++b) slot.AnswerOrder[b] = getI32(at + L::SlotAnswerOrder + 4 * b);
     slot.ChosenBox = getI32(at + L::SlotChosenBox);
     return slot;
 }
-
-}  // namespace
 
 std::string cutToCapacity(const std::string& value, std::size_t capacity) {
     return value.size() > capacity ? value.substr(0, capacity) : value;
@@ -59,14 +60,13 @@ RecordBytes encodeRecord(const ResultRecord& record) {
 
 ResultRecord decodeRecord(const std::uint8_t* b) {
     ResultRecord record;
-    record.FirstName = getShortString(b + L::FirstName, L::NameCapacity);
-    record.LastName = getShortString(b + L::LastName, L::NameCapacity);
-    record.Group = getShortString(b + L::Group, L::GroupCapacity);
-    record.TestTitle = getShortString(b + L::TestTitle, L::TitleCapacity);
+    record.FirstName = std::string(shortStringIn(b, L::FirstName, L::NameCapacity));
+    record.LastName = std::string(shortStringIn(b, L::LastName, L::NameCapacity));
+    record.Group = std::string(shortStringIn(b, L::Group, L::GroupCapacity));
+    record.TestTitle = std::string(shortStringIn(b, L::TestTitle, L::TitleCapacity));
     record.TestDate = getF64(b + L::TestDate);
-    record.TimeSpent = getShortString(b + L::TimeSpent, L::TimeSpentCapacity);
-    for (std::size_t i = 0; i < record.Slots.size(); ++i)
-        record.Slots[i] = getSlot(b + L::Slots + L::SlotSize * i);
+    record.TimeSpent = std::string(shortStringIn(b, L::TimeSpent, L::TimeSpentCapacity));
+    for (int p = 1; p <= SlotCount; ++p) record.slot(p) = slotIn(b, p);
     record.CorrectCount = getI32(b + L::CorrectCount);
     record.QuestionCount = getI32(b + L::QuestionCount);
     record.QuestionCount2 = getI32(b + L::QuestionCount2);

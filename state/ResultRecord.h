@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 inline constexpr std::size_t RecordSize = 3472;
 inline constexpr int SlotCount = 100;
@@ -42,6 +43,11 @@ using RecordBytes = std::array<std::uint8_t, RecordSize>;
 // Unused bytes of short strings and all reserved stretches are written as zero.
 RecordBytes encodeRecord(const ResultRecord& record);
 ResultRecord decodeRecord(const std::uint8_t* bytes);  // reads RecordSize bytes
+
+// Single fields of an encoded record, read where they lie, for readers that keep only a few
+// fields of many records.
+std::string_view shortStringIn(const std::uint8_t* record, std::size_t field, std::size_t capacity);
+QuestionSlot slotIn(const std::uint8_t* record, int position);  // position 1 to SlotCount
 
 // A value as its field keeps it: at most capacity characters.
 std::string cutToCapacity(const std::string& value, std::size_t capacity);

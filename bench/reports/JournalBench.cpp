@@ -1,10 +1,12 @@
-// A school year of results (30,000 records in 200 files): opening the journal, a filter, a sort,
-// and the item analysis of 2,000 attempts of one test, each beside plainly reading the same bytes.
+// A school year of results (30,000 records in 200 files): opening the journal, filters and sorts
+// through the window's table model, and the item analysis of 2,000 attempts of one test, each beside plainly reading the same bytes.
 #include "DayCount.h"
 #include "ItemAnalysis.h"
 #include "Journal.h"
 #include "JournalTableModel.h"
 #include "JournalView.h"
+#include "JournalXlsx.h"
+#include "QuestionMatrix.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,30 +98,13 @@ int main() {
     report("journal open, first round", openRounds.front(), "< 1000 ms");  // memory fresh from the system
     report("journal open", median(openRounds), "< 1000 ms");
 
+    // Filters and sorts as the window does them: through its table model and the sorting,
+    // filtering proxy over it.
     const MarkSettings marks;
-    std::vector<const Attempt*> shown;
-    JournalFilter filter;
-    filter.group = QStringLiteral("G3");
-    report("filter by group", millisecondsOf([&] { shown = filteredAttempts(journal.attempts(), filter); }), "< 50 ms");
-    filter = {};
-    filter.name = QString::fromUtf8("нова12");
-    report("filter by part of a name", millisecondsOf([&] { shown = filteredAttempts(journal.attempts(), filter); }), "< 50 ms");
-    std::vector<const Attempt*> all = filteredAttempts(journal.attempts(), {});
-    report("sort all by last name", millisecondsOf([&] { sortAttempts(all, JournalColumn::LastName, false, marks); }), "< 50 ms");
-    report("sort all by percent", millisecondsOf([&] { sortAttempts(all, JournalColumn::Percent, true, marks); }), "< 50 ms");
-    report("sort all by mark", millisecondsOf([&] { sortAttempts(all, JournalColumn::Mark, true, marks); }), "< 50 ms");
-
-    filter = {};
-    filter.test = QStringLiteral("Test 4");
-    const std::vector<const Attempt*> oneTest = filteredAttempts(journal.attempts(), filter);
-    std::printf("attempts of one test: %zu\n", oneTest.size());
-    report("item analysis of one test", millisecondsOf([&] { analyseItems(oneTest); }), "< 100 ms");
-
-    // The same through the window's table model and its sorting, filtering proxy.
     JournalTableModel model(journal, marks);
     JournalProxyModel proxy(&model);
     model.openFolder(dir.path());
-    filter = {};
+    JournalFilter filter;
     filter.group = QStringLiteral("G3");
     // rowCount makes the proxy map its rows, which it otherwise puts off until a view asks.
     int rows = 0;
@@ -127,6 +112,57 @@ int main() {
     report("table: filter by group", millisecondsOf([&] { proxy.setJournalFilter(filter); rows = proxy.rowCount(); }), "< 50 ms");
     report("table: all again", millisecondsOf([&] { proxy.setJournalFilter({}); rows = proxy.rowCount(); }), "< 50 ms");
     report("table: sort by mark", millisecondsOf([&] { proxy.sort(int(JournalColumn::Mark), Qt::DescendingOrder); rows = proxy.rowCount(); }), "< 50 ms");
+    report("table: sort by percent", millisecondsOf([&] { proxy.sort(int(JournalColumn::Percent), Qt::DescendingOrder); rows = proxy.rowCount(); }), "< 50 ms");
+    filter = {};
+    filter.name = QString::fromUtf8("нова12");
+    report("table: filter by part of a name", millisecondsOf([&] { proxy.setJournalFilter(filter); rows = proxy.rowCount(); }), "< 50 ms");
     std::printf("rows in the table: %d\n", rows);
+
+    filter = {};
+    filter.test = QStringLiteral("Test 4");
+    proxy.setJournalFilter(filter);
+    const std::vector<const Attempt*> oneTest = proxy.shownAttempts();
+    std::printf("attempts of one test: %zu\n", oneTest.size());
+    report("item analysis of one test", millisecondsOf([&] { analyseItems(oneTest); }), "< 100 ms");
+
+    // Item statistics of 2,000 attempts of a 100-question test (drawn from 120 rows), beside a plain
+    // pass that only counts the right answers of the same slots.
+    std::vector<Attempt> large;
+    for (int s = 0; s < 2000; ++s) {
+        Attempt a;
+        a.test = QStringLiteral("Large");
+        a.asked = 100;
+        for (int p = 1; p <= 100; ++p) {
+            QuestionSlot slot;
+            slot.QuestionRow = int(random() % 120) + 1;
+            slot.AnswerOrder = {3, 1, 5, 2, 4};
+            slot.ChosenBox = int(random() % 6);
+            a.correct += slot.isCorrect();
+            a.questionSlots.push_back(slot);
+        }
+        a.percent = a.correct;
+        large.push_back(std::move(a));
+    }
+    std::vector<const Attempt*> largeShown;
+    for (const Attempt& a : large) largeShown.push_back(&a);
+    int right = 0;
+    const double counting = millisecondsOf([&] {
+        for (const Attempt* a : largeShown)
+            for (const QuestionSlot& slot : a->questionSlots) right += slot.isCorrect();
+    });
+    const double statistics = millisecondsOf([&] { analyseItems(largeShown); });
+    std::printf("%-30s %8.2f ms  counting right answers %6.2f ms  goal < 100 ms\n", "item statistics, 2000 x 100",
+                statistics, counting);
+
+    // The question matrix of every attempt to XLSX, beside the journal sheet of the same attempts.
+    proxy.setJournalFilter({});
+    const std::vector<const Attempt*> all = proxy.shownAttempts();
+    double matrixMs = 0, journalMs = 0;
+    matrixMs = millisecondsOf([&] {
+        writeQuestionMatrixXlsx(dir.filePath("matrix.xlsx"), questionMatrices(analyseItems(all), all));
+    });
+    journalMs = millisecondsOf([&] { writeJournalXlsx(dir.filePath("journal.xlsx"), all, marks); });
+    std::printf("%-30s %8.2f ms  journal sheet alone %6.2f ms  goal < 3000 ms  (%zu attempts, right %d)\n",
+                "question matrix to XLSX", matrixMs, journalMs, all.size(), right);
     return 0;
 }

@@ -6,8 +6,11 @@
 #include <QChart>
 #include <QChartView>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -18,11 +21,35 @@
 namespace {
 
 QString flagsOf(const QuestionStats& q) {
+    if (q.smallSample) return ItemAnalysisView::tr("sample too small");
     QStringList flags;
     if (q.tooEasy) flags << ItemAnalysisView::tr("too easy");
     if (q.tooHard) flags << ItemAnalysisView::tr("too hard");
     if (q.likelyWrongKey) flags << ItemAnalysisView::tr("likely wrong key");
     return flags.join(QStringLiteral(", "));
+}
+
+QString figure(const std::optional<double>& value, int decimals = 2) {
+    return value ? QLocale().toString(*value, 'f', decimals) : QStringLiteral("-");
+}
+
+// The test's own figures, and a word on questions drawn from a pool.
+QString figuresOf(const TestStats& test) {
+    const TestFigures& f = test.figures;
+    QString text = ItemAnalysisView::tr("%1 questions an attempt, over %2 attempts: mean %3, median %4, standard "
+                                        "deviation %5, skewness %6, kurtosis %7; alpha %8, error ratio %9%, "
+                                        "standard error of measurement %10.")
+                       .arg(f.itemsPerAttempt)
+                       .arg(f.attempts)
+                       .arg(QLocale().toString(f.mean, 'f', 2), QLocale().toString(f.median, 'f', 1), figure(f.sd),
+                            figure(f.skewness), figure(f.kurtosis), figure(f.alpha), figure(f.errorRatio, 1),
+                            figure(f.sem));
+    if (test.drawnFromPool())
+        text += QLatin1Char(' ') + ItemAnalysisView::tr("Questions are drawn %1 at a time from a pool of %2, so each "
+                                                        "was answered by few students: read its figures with care.")
+                                       .arg(f.itemsPerAttempt)
+                                       .arg(test.rowsInFile > 0 ? test.rowsInFile : int(test.questions.size()));
+    return text;
 }
 
 constexpr int QuestionColumn = 1;  // beside the row, where it is read first
@@ -31,7 +58,9 @@ constexpr int QuestionColumnWidth = 320;
 QTableWidget* questionTable(const TestStats& test) {
     const bool withTexts = !test.testFile.isEmpty();
     QStringList headers = {ItemAnalysisView::tr("Row"), ItemAnalysisView::tr("Asked"),
-                           ItemAnalysisView::tr("Facility"), ItemAnalysisView::tr("Discrimination"),
+                           ItemAnalysisView::tr("Facility"), ItemAnalysisView::tr("SD"),
+                           ItemAnalysisView::tr("Discrimination"), ItemAnalysisView::tr("Efficiency"),
+                           ItemAnalysisView::tr("Upper/lower"), ItemAnalysisView::tr("Alpha if deleted"),
                            ItemAnalysisView::tr("Right (1)"), ItemAnalysisView::tr("Wrong 2"),
                            ItemAnalysisView::tr("Wrong 3"), ItemAnalysisView::tr("Wrong 4"),
                            ItemAnalysisView::tr("Wrong 5"), ItemAnalysisView::tr("Unanswered"),
@@ -46,7 +75,8 @@ QTableWidget* questionTable(const TestStats& test) {
     for (int r = 0; r < int(test.questions.size()); ++r) {
         const QuestionStats& q = test.questions[std::size_t(r)];
         QStringList cells = {QString::number(q.row), QString::number(q.asked), QLocale().toString(q.facility, 'f', 2),
-                             q.discrimination ? QLocale().toString(*q.discrimination, 'f', 2) : QStringLiteral("-")};
+                             figure(q.sd), figure(q.discrimination), figure(q.efficiency), figure(q.upperLower),
+                             figure(q.alphaIfDeleted)};
         for (int c : q.chosen) cells << QString::number(c);
         cells << QString::number(q.unanswered) << flagsOf(q);
         if (withTexts) cells.insert(QuestionColumn, q.text);
@@ -110,16 +140,48 @@ ItemAnalysisView::ItemAnalysisView(const std::vector<TestStats>& tests, const QS
         noteLabel->setStyleSheet(QStringLiteral("color: #805000"));
         layout->addWidget(noteLabel);
     }
+    auto* sampleRow = new QHBoxLayout;
+    sampleRow->addWidget(new QLabel(tr("Flag questions answered at least"), this));
+    minimumSample_ = new QSpinBox(this);
+    minimumSample_->setRange(1, 1000);
+    minimumSample_->setValue(DefaultMinimumSample);
+    sampleRow->addWidget(minimumSample_);
+    sampleRow->addWidget(new QLabel(tr("times; below that a row says its sample is too small."), this));
+    sampleRow->addStretch(1);
+    layout->addLayout(sampleRow);
+    connect(minimumSample_, &QSpinBox::valueChanged, this, &ItemAnalysisView::minimumSampleChanged);
     tabs_ = new QTabWidget(this);
-    for (const TestStats& test : tests) {
-        auto* splitter = new QSplitter(Qt::Vertical);
-        splitter->addWidget(questionTable(test));
-        splitter->addWidget(distributionChart(test));
-        tabs_->addTab(splitter, tr("%1 (%2 attempts)").arg(test.title).arg(test.attempts));
-    }
+    showTests(tests);
     layout->addWidget(tabs_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(1120, 700);
+}
+
+void ItemAnalysisView::setMinimumSample(int answers) {
+    const QSignalBlocker quiet(minimumSample_);
+    minimumSample_->setValue(answers);
+}
+
+void ItemAnalysisView::showTests(const std::vector<TestStats>& tests) {
+    const int current = tabs_->currentIndex();
+    while (tabs_->count() > 0) {
+        QWidget* page = tabs_->widget(0);
+        tabs_->removeTab(0);
+        delete page;
+    }
+    for (const TestStats& test : tests) {
+        auto* page = new QWidget;
+        auto* pageLayout = new QVBoxLayout(page);
+        auto* figures = new QLabel(figuresOf(test), page);
+        figures->setWordWrap(true);
+        pageLayout->addWidget(figures);
+        auto* splitter = new QSplitter(Qt::Vertical, page);
+        splitter->addWidget(questionTable(test));
+        splitter->addWidget(distributionChart(test));
+        pageLayout->addWidget(splitter, 1);
+        tabs_->addTab(page, tr("%1 (%2 attempts)").arg(test.title).arg(test.attempts));
+    }
+    tabs_->setCurrentIndex(std::max(0, current));
 }

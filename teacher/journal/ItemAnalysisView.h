@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QSpinBox;
 class QTabWidget;
 
 class ItemAnalysisView : public QDialog {
@@ -15,6 +16,15 @@ public:
     ItemAnalysisView(const std::vector<TestStats>& tests, const QString& note, QWidget* parent = nullptr);
     QTabWidget* tabs() const { return tabs_; }
 
+    // How many answers a question needs before it is flagged; the owner analyses again on a change.
+    void setMinimumSample(int answers);
+    void showTests(const std::vector<TestStats>& tests);
+    QSpinBox* minimumSample() const { return minimumSample_; }
+
+signals:
+    void minimumSampleChanged(int answers);
+
 private:
     QTabWidget* tabs_;
+    QSpinBox* minimumSample_;
 };

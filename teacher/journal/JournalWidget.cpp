@@ -1,13 +1,16 @@
 #include "JournalWidget.h"
 
 #include "AttemptDetailView.h"
-#include "ClassReport.h"
 #include "ItemAnalysisView.h"
 #include "JournalCsv.h"
 #include "JournalFolders.h"
 #include "JournalXlsx.h"
 #include "MarkScaleDialog.h"
 #include "MarkScaleStore.h"
+#include "PaperVariants.h"
+#include "QuestionMatrixView.h"
+#include "StudentReport.h"
+#include "WholeFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,13 +21,14 @@
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
@@ -33,6 +37,15 @@
 namespace {
 
 constexpr int PollMilliseconds = 1000;  // network shares send no change notices
+const char* const MinimumSampleKey = "journal/minimumSample";
+
+int storedMinimumSample() {
+    return std::max(1, QSettings().value(QLatin1String(MinimumSampleKey), DefaultMinimumSample).toInt());
+}
+
+QString writeBytes(const QString& path, const QByteArray& bytes) {
+    return writeWholeFile(path, [&](QIODevice& out) { return out.write(bytes) == bytes.size() ? QString() : out.errorString(); });
+}
 
 void setChoices(QComboBox* box, const QStringList& values) {
     const QString current = box->currentData().toString();
@@ -178,10 +191,16 @@ QWidget* JournalWidget::makeActionBar() {
         if (!rows.isEmpty()) showDetailOf(rows.front().row());
     });
     button(tr("Item analysis..."), [this] { showItemAnalysis(); });
+    button(tr("Question matrix..."), [this] { showQuestionMatrix(); });
+    button(tr("Paper variants..."), [this] { printVariants(); });
     button(tr("Mark scales..."), [this] { editMarkScales(); });
     layout->addStretch(1);
     button(tr("CSV..."), [this] { saveAs(tr("CSV (*.csv)"), QStringLiteral(".csv"), &JournalWidget::exportCsv); });
     button(tr("XLSX..."), [this] { saveAs(tr("Spreadsheet (*.xlsx)"), QStringLiteral(".xlsx"), &JournalWidget::exportXlsx); });
+    button(tr("Matrix CSV..."), [this] { saveAs(tr("CSV (*.csv)"), QStringLiteral(".csv"), &JournalWidget::exportMatrixCsv); });
+    studentPages_ = new QCheckBox(tr("Student pages"), bar);
+    studentPages_->setToolTip(tr("The class report adds a page per attempt, each question with the answer chosen"));
+    layout->addWidget(studentPages_);
     button(tr("PDF..."), [this] { saveAs(tr("PDF (*.pdf)"), QStringLiteral(".pdf"), &JournalWidget::exportPdf); });
     button(tr("Print..."), [this] { print(); });
     return bar;
@@ -284,13 +303,20 @@ void JournalWidget::showDetailOf(int proxyRow) {
     if (!source.isValid()) return;
     const Attempt& attempt = model_->attemptAt(source.row());
     FoundQuestions found = indexer_->questionsOf(attempt.test);
+    const StudentReport report{&attempt, marks_.markOf(attempt.test, attempt.correct, attempt.asked), found.rows, QLocale()};
     AttemptDetailView detail(attempt, std::move(found.rows), found.note, this);
+    detail.layout()->addWidget(studentReportButtons(&detail, report));
     detail.exec();
 }
 
-void JournalWidget::showItemAnalysis() {
-    std::vector<TestStats> tests = analyseItems(proxy_->shownAttempts());
+std::vector<TestStats> JournalWidget::analysed(int minimumSample) const {
+    std::vector<TestStats> tests = analyseItems(proxy_->shownAttempts(), minimumSample);
     attachQuestionTexts(tests, indexer_->current());
+    return tests;
+}
+
+void JournalWidget::showItemAnalysis() {
+    const std::vector<TestStats> tests = analysed(storedMinimumSample());
     QStringList without;
     for (const TestStats& test : tests)
         if (test.testFile.isEmpty()) without << test.title;
@@ -298,8 +324,20 @@ void JournalWidget::showItemAnalysis() {
                                            : tr("No question texts for %1: no test of that title in the tests folder "
                                                 "could be read.").arg(without.join(QStringLiteral(", ")));
     ItemAnalysisView view(tests, note, this);
+    view.setMinimumSample(storedMinimumSample());
+    connect(&view, &ItemAnalysisView::minimumSampleChanged, this, [this, &view](int answers) {
+        QSettings().setValue(QLatin1String(MinimumSampleKey), answers);
+        view.showTests(analysed(answers));
+    });
     view.exec();
 }
+
+void JournalWidget::showQuestionMatrix() {
+    QuestionMatrixView view(questionMatrices(analysed(storedMinimumSample()), proxy_->shownAttempts()), this);
+    view.exec();
+}
+
+void JournalWidget::setStudentPages(bool on) { studentPages_->setChecked(on); }
 
 void JournalWidget::editMarkScales() {
     MarkScaleDialog dialog(marks_, journal_.tests(), this);
@@ -315,38 +353,68 @@ void JournalWidget::setMarks(const MarkSettings& marks) {
 }
 
 QString JournalWidget::exportCsv(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    file.write(journalCsv(proxy_->shownAttempts(), marks_));
-    return file.commit() ? QString() : file.errorString();
+    return writeBytes(path, journalCsv(proxy_->shownAttempts(), marks_));
+}
+
+QString JournalWidget::exportMatrixCsv(const QString& path) const {
+    return writeBytes(path, questionMatrixCsv(questionMatrices(analysed(storedMinimumSample()), proxy_->shownAttempts())));
 }
 
 QString JournalWidget::exportXlsx(const QString& path) const {
-    return writeJournalXlsx(path, proxy_->shownAttempts(), marks_);
+    const std::vector<const Attempt*> shown = proxy_->shownAttempts();
+    return writeJournalXlsx(path, shown, marks_, questionMatrices(analysed(storedMinimumSample()), shown));
 }
 
-namespace {
-
-ClassReportTexts reportTexts(const QString& statistics) {
-    return {JournalWidget::tr("Class report"), statistics,
-            {JournalWidget::tr("Date"), JournalWidget::tr("Last name"), JournalWidget::tr("First name"),
-             JournalWidget::tr("Group"), JournalWidget::tr("Test"), JournalWidget::tr("Time spent"),
-             JournalWidget::tr("Correct"), JournalWidget::tr("Points"), JournalWidget::tr("Percent"),
-             JournalWidget::tr("Mark")}};
+ClassReport JournalWidget::classReport() const {
+    ClassReport report = classReportOf(proxy_->shownAttempts(), marks_, QLocale());
+    report.tests = analysed(storedMinimumSample());
+    report.matrices = questionMatrices(report.tests, report.shown);
+    if (studentPages_->isChecked())
+        report.questionsOf = [this](const QString& title) { return indexer_->questionsOf(title).rows; };
+    return report;
 }
 
-}  // namespace
-
-QString JournalWidget::exportPdf(const QString& path) const {
-    return writeClassReportPdf(path, reportTexts(totals_->text()), proxy_->shownAttempts(), marks_);
-}
+QString JournalWidget::exportPdf(const QString& path) const { return writeClassReportPdf(path, classReport()); }
 
 void JournalWidget::print() {
-    QPrinter printer;
+    QPrinter printer(QPrinter::ScreenResolution);  // pages are laid out as on screen
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    paintClassReport(printer, reportTexts(totals_->text()), proxy_->shownAttempts(), marks_);
+    printClassReport(printer, classReport());
+}
+
+QString JournalWidget::exportVariants(const QString& title, int count, int questionsEach, const QString& path) const {
+    FoundQuestions found = indexer_->questionsOf(title);
+    if (found.rows.empty()) return found.note;
+    const PaperTest test{title, std::move(found.rows)};
+    const std::vector<PaperVariant> variants = drawVariants(test, count, questionsEach);
+    const QString error = writeVariantsPdf(path, test, variants);
+    return error.isEmpty() ? writeAnswerKeyPdf(answerKeyPathFor(path), test, variants) : error;
+}
+
+// Of the test chosen in the filter, as many questions as its attempts asked.
+void JournalWidget::printVariants() {
+    const QString title = test_->currentData().toString();
+    if (title.isEmpty()) {
+        QMessageBox::information(this, tr("Paper variants"), tr("Choose a test in the filter first."));
+        return;
+    }
+    bool ok = false;
+    const int count = QInputDialog::getInt(this, tr("Paper variants"), tr("Variants:"), 2, 1, 1000, 1, &ok);
+    if (!ok) return;
+    const std::vector<TestStats> tests = analyseItems(proxy_->shownAttempts());
+    const int usual = tests.empty() ? 10 : tests.front().figures.itemsPerAttempt;
+    const int each = QInputDialog::getInt(this, tr("Paper variants"), tr("Questions in each:"), usual, 1, 100, 1, &ok);
+    if (!ok) return;
+    const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                  .filePath(tr("variants") + QStringLiteral(".pdf"));
+    QString path = QFileDialog::getSaveFileName(this, tr("Paper variants"), suggested, tr("PDF (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    const QString error = exportVariants(title, count, each, path);
+    if (!error.isEmpty()) QMessageBox::warning(this, tr("Paper variants"), tr("Could not write: %1").arg(error));
+    else QMessageBox::information(this, tr("Paper variants"), tr("The answer key is in %1.").arg(answerKeyPathFor(path)));
 }
 
 // Exports go to the teacher's documents, not to the results folder the workstations write to.
@@ -359,4 +427,32 @@ void JournalWidget::saveAs(const QString& filter, const QString& suffix,
     if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
     const QString error = (this->*write)(path);
     if (!error.isEmpty()) QMessageBox::warning(this, tr("Export"), tr("Could not export: %1").arg(error));
+}
+
+// Print or save one attempt as the detail shows it.
+QWidget* studentReportButtons(QWidget* parent, const StudentReport& report) {
+    auto* bar = new QWidget(parent);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+    auto* print = new QPushButton(JournalWidget::tr("Print attempt..."), bar);
+    auto* pdf = new QPushButton(JournalWidget::tr("Attempt as PDF..."), bar);
+    layout->addWidget(print);
+    layout->addWidget(pdf);
+    QObject::connect(print, &QPushButton::clicked, bar, [bar, report] {
+        QPrinter printer(QPrinter::ScreenResolution);
+        QPrintDialog dialog(&printer, bar);
+        if (dialog.exec() == QDialog::Accepted) printStudentReport(printer, report);
+    });
+    QObject::connect(pdf, &QPushButton::clicked, bar, [bar, report] {
+        const QString path = QFileDialog::getSaveFileName(
+            bar, JournalWidget::tr("Attempt as PDF"),
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath(QStringLiteral("%1 %2.pdf").arg(report.attempt->lastName, report.attempt->firstName)),
+            JournalWidget::tr("PDF (*.pdf)"));
+        if (path.isEmpty()) return;
+        const QString error = writeStudentReportPdf(path, report);
+        if (!error.isEmpty()) QMessageBox::warning(bar, JournalWidget::tr("Export"), JournalWidget::tr("Could not export: %1").arg(error));
+    });
+    return bar;
 }

@@ -3,6 +3,7 @@
 // of attempts with filters and totals, and the way to an attempt's detail, the item analysis,
 // the mark scales and the exports. The tests folder lets the detail and the item analysis show
 // the questions themselves.
+#include "ClassReport.h"
 #include "Journal.h"
 #include "JournalTableModel.h"
 #include "TestsFolderIndexer.h"
@@ -17,6 +18,10 @@ class QLabel;
 class QLineEdit;
 class QTableView;
 class QTimer;
+
+struct StudentReport;
+// The buttons that print or save the attempt of a detail window.
+QWidget* studentReportButtons(QWidget* parent, const StudentReport& report);
 
 class JournalWidget : public QWidget {
     Q_OBJECT
@@ -33,6 +38,10 @@ public:
     QString exportCsv(const QString& path) const;
     QString exportXlsx(const QString& path) const;
     QString exportPdf(const QString& path) const;
+    QString exportMatrixCsv(const QString& path) const;
+    // Paper variants of the test of that title, found in the tests folder, and their answer key
+    // beside them ("-key" added to the name).
+    QString exportVariants(const QString& title, int count, int questionsEach, const QString& path) const;
 
     QTableView* table() const { return table_; }
     JournalProxyModel* proxy() const { return proxy_; }
@@ -45,7 +54,9 @@ public:
     const MarkSettings& marks() const { return marks_; }
     void showDetailOf(int proxyRow);
     void showItemAnalysis();
+    void showQuestionMatrix();
     void editMarkScales();
+    void setStudentPages(bool on);  // the class report adds a page per attempt
 
 protected:
     // Shown the first time with no folder open: the folder opened last, or the results folder of
@@ -66,6 +77,9 @@ private:
     void updateTestsStatus();
     void print();
     void saveAs(const QString& filter, const QString& suffix, QString (JournalWidget::*write)(const QString&) const);
+    void printVariants();
+    std::vector<TestStats> analysed(int minimumSample) const;  // of the shown attempts, with their texts
+    ClassReport classReport() const;
 
     Journal journal_;
     MarkSettings marks_;
@@ -87,4 +101,5 @@ private:
     QLabel* warnings_ = nullptr;
     QLabel* testsLabel_ = nullptr;
     QLabel* testsStatus_ = nullptr;
+    QCheckBox* studentPages_ = nullptr;
 };

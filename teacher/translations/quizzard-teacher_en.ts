@@ -681,102 +681,147 @@
 <context>
     <name>ItemAnalysisView</name>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="22"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="24"/>
+        <source>sample too small</source>
+        <translation>sample too small</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="26"/>
         <source>too easy</source>
         <translation>too easy</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="23"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="27"/>
         <source>too hard</source>
         <translation>too hard</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="24"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="28"/>
         <source>likely wrong key</source>
         <translation>likely wrong key</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="33"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="39"/>
+        <source>%1 questions an attempt, over %2 attempts: mean %3, median %4, standard deviation %5, skewness %6, kurtosis %7; alpha %8, error ratio %9%, standard error of measurement %10.</source>
+        <translation>%1 questions an attempt, over %2 attempts: mean %3, median %4, standard deviation %5, skewness %6, kurtosis %7; alpha %8, error ratio %9%, standard error of measurement %10.</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="48"/>
+        <source>Questions are drawn %1 at a time from a pool of %2, so each was answered by few students: read its figures with care.</source>
+        <translation>Questions are drawn %1 at a time from a pool of %2, so each was answered by few students: read its figures with care.</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="60"/>
         <source>Row</source>
         <translation>Row</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="33"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="60"/>
         <source>Asked</source>
         <translation>Asked</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="34"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="61"/>
         <source>Facility</source>
         <translation>Facility</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="34"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="61"/>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="62"/>
         <source>Discrimination</source>
         <translation>Discrimination</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="35"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="62"/>
+        <source>Efficiency</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="63"/>
+        <source>Upper/lower</source>
+        <translation>Upper/lower</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="63"/>
+        <source>Alpha if deleted</source>
+        <translation>Alpha if deleted</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="64"/>
         <source>Right (1)</source>
         <translation>Right (1)</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="35"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="64"/>
         <source>Wrong 2</source>
         <translation>Wrong 2</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="36"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="65"/>
         <source>Wrong 3</source>
         <translation>Wrong 3</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="36"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="65"/>
         <source>Wrong 4</source>
         <translation>Wrong 4</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="37"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
         <source>Wrong 5</source>
         <translation>Wrong 5</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="37"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
         <source>Unanswered</source>
         <translation>Unanswered</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="38"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
         <source>Flags</source>
         <translation>Flags</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="39"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
         <source>Question</source>
         <translation>Question</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="73"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="103"/>
         <source>Attempts</source>
         <translation>Attempts</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="83"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="113"/>
         <source>Score distribution, percent</source>
         <translation>Score distribution, percent</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="103"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="133"/>
         <source>Item analysis</source>
         <translation>Item analysis</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="105"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="135"/>
         <source>Discrimination: point-biserial correlation of the question with the rest of the score.</source>
         <translation>Discrimination: point-biserial correlation of the question with the rest of the score.</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="118"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="144"/>
+        <source>Flag questions answered at least</source>
+        <translation>Flag questions answered at least</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="149"/>
+        <source>times; below that a row says its sample is too small.</source>
+        <translation>times; below that a row says its sample is too small.</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="184"/>
         <source>%1 (%2 attempts)</source>
         <translation>%1 (%2 attempts)</translation>
     </message>
@@ -842,127 +887,155 @@
         <translation>Quizzard: results journal</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="41"/>
+        <location filename="../journal/JournalWidget.cpp" line="54"/>
         <source>All</source>
         <translation>All</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="103"/>
+        <location filename="../journal/JournalWidget.cpp" line="116"/>
         <source>Results folder:</source>
         <translation>Results folder:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="107"/>
+        <location filename="../journal/JournalWidget.cpp" line="120"/>
         <source>Recent folders</source>
         <translation>Recent folders</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="112"/>
+        <location filename="../journal/JournalWidget.cpp" line="125"/>
         <source>Open folder...</source>
         <translation>Open folder...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="122"/>
+        <location filename="../journal/JournalWidget.cpp" line="135"/>
         <source>Tests folder:</source>
         <translation>Tests folder:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="127"/>
+        <location filename="../journal/JournalWidget.cpp" line="140"/>
         <source>Tests folder...</source>
         <translation>Tests folder...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="137"/>
+        <location filename="../journal/JournalWidget.cpp" line="150"/>
         <source>From</source>
         <translation>From</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="145"/>
+        <location filename="../journal/JournalWidget.cpp" line="158"/>
         <source>Name search</source>
         <translation>Name search</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="149"/>
+        <location filename="../journal/JournalWidget.cpp" line="162"/>
         <source>to</source>
         <translation>to</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="151"/>
+        <location filename="../journal/JournalWidget.cpp" line="164"/>
         <source>Group:</source>
         <translation>Group:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="153"/>
+        <location filename="../journal/JournalWidget.cpp" line="166"/>
         <source>Test:</source>
         <translation>Test:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="176"/>
+        <location filename="../journal/JournalWidget.cpp" line="189"/>
         <source>Attempt...</source>
         <translation>Attempt...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="180"/>
+        <location filename="../journal/JournalWidget.cpp" line="193"/>
         <source>Item analysis...</source>
         <translation>Item analysis...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="181"/>
+        <location filename="../journal/JournalWidget.cpp" line="194"/>
+        <source>Question matrix...</source>
+        <translation>Question matrix...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="195"/>
+        <source>Paper variants...</source>
+        <translation>Paper variants...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="196"/>
         <source>Mark scales...</source>
         <translation>Mark scales...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="183"/>
+        <location filename="../journal/JournalWidget.cpp" line="198"/>
         <source>CSV...</source>
         <translation>CSV...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="183"/>
+        <location filename="../journal/JournalWidget.cpp" line="198"/>
+        <location filename="../journal/JournalWidget.cpp" line="200"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="184"/>
+        <location filename="../journal/JournalWidget.cpp" line="199"/>
         <source>XLSX...</source>
         <translation>XLSX...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="184"/>
+        <location filename="../journal/JournalWidget.cpp" line="199"/>
         <source>Spreadsheet (*.xlsx)</source>
         <translation>Spreadsheet (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="185"/>
+        <location filename="../journal/JournalWidget.cpp" line="200"/>
+        <source>Matrix CSV...</source>
+        <translation>Matrix CSV...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="201"/>
+        <source>Student pages</source>
+        <translation>Student pages</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="202"/>
+        <source>The class report adds a page per attempt, each question with the answer chosen</source>
+        <translation>The class report adds a page per attempt, each question with the answer chosen</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="204"/>
         <source>PDF...</source>
         <translation>PDF...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="185"/>
+        <location filename="../journal/JournalWidget.cpp" line="204"/>
+        <location filename="../journal/JournalWidget.cpp" line="412"/>
+        <location filename="../journal/JournalWidget.cpp" line="452"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="186"/>
+        <location filename="../journal/JournalWidget.cpp" line="205"/>
         <source>Print...</source>
         <translation>Print...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="208"/>
+        <location filename="../journal/JournalWidget.cpp" line="227"/>
         <source>Results folder</source>
         <translation>Results folder</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="220"/>
+        <location filename="../journal/JournalWidget.cpp" line="239"/>
         <source>Tests folder</source>
         <translation>Tests folder</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="226"/>
+        <location filename="../journal/JournalWidget.cpp" line="245"/>
         <source>looking for tests...</source>
         <translation>looking for tests...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="230"/>
+        <location filename="../journal/JournalWidget.cpp" line="249"/>
         <source>%n test(s) found</source>
         <translation>
             <numerusform>%n test found</numerusform>
@@ -970,7 +1043,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="231"/>
+        <location filename="../journal/JournalWidget.cpp" line="250"/>
         <source>, %n not read</source>
         <translation>
             <numerusform>, %n not read</numerusform>
@@ -978,97 +1051,99 @@
         </translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="272"/>
+        <location filename="../journal/JournalWidget.cpp" line="291"/>
         <source>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</source>
         <translation>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="278"/>
+        <location filename="../journal/JournalWidget.cpp" line="297"/>
         <source>Skipped, not whole records: %1</source>
         <translation>Skipped, not whole records: %1</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="279"/>
+        <location filename="../journal/JournalWidget.cpp" line="298"/>
         <source> and %1 more</source>
         <translation> and %1 more</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="298"/>
+        <location filename="../journal/JournalWidget.cpp" line="324"/>
         <source>No question texts for %1: no test of that title in the tests folder could be read.</source>
         <translation>No question texts for %1: no test of that title in the tests folder could be read.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="331"/>
-        <source>Class report</source>
-        <translation>Class report</translation>
+        <location filename="../journal/JournalWidget.cpp" line="400"/>
+        <location filename="../journal/JournalWidget.cpp" line="404"/>
+        <location filename="../journal/JournalWidget.cpp" line="408"/>
+        <location filename="../journal/JournalWidget.cpp" line="412"/>
+        <location filename="../journal/JournalWidget.cpp" line="416"/>
+        <location filename="../journal/JournalWidget.cpp" line="417"/>
+        <source>Paper variants</source>
+        <translation>Paper variants</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="332"/>
-        <source>Date</source>
-        <translation>Date</translation>
+        <location filename="../journal/JournalWidget.cpp" line="400"/>
+        <source>Choose a test in the filter first.</source>
+        <translation>Choose a test in the filter first.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="332"/>
-        <source>Last name</source>
-        <translation>Last name</translation>
+        <location filename="../journal/JournalWidget.cpp" line="404"/>
+        <source>Variants:</source>
+        <translation>Variants:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="332"/>
-        <source>First name</source>
-        <translation>First name</translation>
+        <location filename="../journal/JournalWidget.cpp" line="408"/>
+        <source>Questions in each:</source>
+        <translation>Questions in each:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="333"/>
-        <source>Group</source>
-        <translation>Group</translation>
+        <location filename="../journal/JournalWidget.cpp" line="411"/>
+        <source>variants</source>
+        <translation>variants</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="333"/>
-        <source>Test</source>
-        <translation>Test</translation>
+        <location filename="../journal/JournalWidget.cpp" line="416"/>
+        <source>Could not write: %1</source>
+        <translation>Could not write: %1</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="333"/>
-        <source>Time spent</source>
-        <translation>Time spent</translation>
+        <location filename="../journal/JournalWidget.cpp" line="417"/>
+        <source>The answer key is in %1.</source>
+        <translation>The answer key is in %1.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="334"/>
-        <source>Correct</source>
-        <translation>Correct</translation>
+        <location filename="../journal/JournalWidget.cpp" line="438"/>
+        <source>Print attempt...</source>
+        <translation>Print attempt...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="334"/>
-        <source>Points</source>
-        <translation>Points</translation>
+        <location filename="../journal/JournalWidget.cpp" line="439"/>
+        <source>Attempt as PDF...</source>
+        <translation>Attempt as PDF...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="334"/>
-        <source>Percent</source>
-        <translation>Percent</translation>
+        <location filename="../journal/JournalWidget.cpp" line="449"/>
+        <source>Attempt as PDF</source>
+        <translation>Attempt as PDF</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="335"/>
-        <source>Mark</source>
-        <translation>Mark</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="356"/>
+        <location filename="../journal/JournalWidget.cpp" line="424"/>
         <source>journal</source>
         <translation>journal</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="357"/>
+        <location filename="../journal/JournalWidget.cpp" line="425"/>
         <source>Export the journal as shown</source>
         <translation>Export the journal as shown</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="361"/>
+        <location filename="../journal/JournalWidget.cpp" line="429"/>
+        <location filename="../journal/JournalWidget.cpp" line="455"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="361"/>
+        <location filename="../journal/JournalWidget.cpp" line="429"/>
+        <location filename="../journal/JournalWidget.cpp" line="455"/>
         <source>Could not export: %1</source>
         <translation>Could not export: %1</translation>
     </message>
@@ -1378,6 +1453,29 @@
     </message>
 </context>
 <context>
+    <name>QuestionMatrixView</name>
+    <message>
+        <location filename="../journal/QuestionMatrixView.cpp" line="39"/>
+        <source>Student</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <location filename="../journal/QuestionMatrixView.cpp" line="41"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location filename="../journal/QuestionMatrixView.cpp" line="65"/>
+        <source>Question matrix</source>
+        <translation>Question matrix</translation>
+    </message>
+    <message>
+        <location filename="../journal/QuestionMatrixView.cpp" line="67"/>
+        <source>1 right, 0 wrong, - unanswered; an empty cell was not asked. A column&apos;s tip is its question.</source>
+        <translation>1 right, 0 wrong, - unanswered; an empty cell was not asked. A column's tip is its question.</translation>
+    </message>
+</context>
+<context>
     <name>QuestionPreview</name>
     <message>
         <location filename="../QuestionPreview.cpp" line="13"/>
@@ -1406,6 +1504,283 @@
         <location filename="../QuestionProblems.cpp" line="54"/>
         <source>A picture is larger than 1 MB</source>
         <translation>A picture is larger than 1 MB</translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="20"/>
+        <source>5 from %1%, 4 from %2%, 3 from %3%</source>
+        <translation>5 from %1%, 4 from %2%, 3 from %3%</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="33"/>
+        <location filename="../../reports/ClassReport.cpp" line="219"/>
+        <source>Class report</source>
+        <translation>Class report</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="34"/>
+        <source>Test: %1</source>
+        <translation>Test: %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="35"/>
+        <source>Group: %1</source>
+        <translation>Group: %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="37"/>
+        <source>Dates: %1 to %2</source>
+        <translation>Dates: %1 to %2</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="39"/>
+        <source>Marks: %1</source>
+        <translation>Marks: %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="44"/>
+        <source>Made %1</source>
+        <translation>Made %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="54"/>
+        <source>Attempts: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</source>
+        <translation>Attempts: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="61"/>
+        <source>%1: %2 questions an attempt, over %3 attempts: mean %4, median %5, standard deviation %6, skewness %7, kurtosis %8, alpha %9, error ratio %10%, standard error %11.</source>
+        <translation>%1: %2 questions an attempt, over %3 attempts: mean %4, median %5, standard deviation %6, skewness %7, kurtosis %8, alpha %9, error ratio %10%, standard error %11.</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="108"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="14"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="23"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="108"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="14"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="21"/>
+        <source>Last name</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="108"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="15"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="22"/>
+        <source>First name</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="109"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="15"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="23"/>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="109"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="16"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="57"/>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="109"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="16"/>
+        <source>Time spent</source>
+        <translation>Time spent</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="110"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="17"/>
+        <source>Correct</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="110"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="18"/>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="110"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="18"/>
+        <source>Percent</source>
+        <translation>Percent</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="111"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="19"/>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="146"/>
+        <source>Student</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="152"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="103"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="173"/>
+        <source>Question matrix: %1 (1 right, 0 wrong, - unanswered, empty not asked)</source>
+        <translation>Question matrix: %1 (1 right, 0 wrong, - unanswered, empty not asked)</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="190"/>
+        <source>Class report, %1</source>
+        <translation>Class report, %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/JournalXlsx.cpp" line="17"/>
+        <source>Asked</source>
+        <translation>Asked</translation>
+    </message>
+    <message>
+        <location filename="../../reports/JournalXlsx.cpp" line="128"/>
+        <source>the spreadsheet library could not start</source>
+        <translation>the spreadsheet library could not start</translation>
+    </message>
+    <message>
+        <location filename="../../reports/JournalXlsx.cpp" line="146"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="154"/>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="49"/>
+        <source>%1, variant %2</source>
+        <translation>%1, variant %2</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="57"/>
+        <source>Question %1</source>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="77"/>
+        <source>Answer sheet, variant %1</source>
+        <translation>Answer sheet, variant %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="78"/>
+        <source>Name: ______________________________   Group: __________   Date: __________</source>
+        <translation>Name: ______________________________   Group: __________   Date: __________</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="81"/>
+        <location filename="../../reports/PaperVariants.cpp" line="121"/>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="93"/>
+        <source>variant %1</source>
+        <translation>variant %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="94"/>
+        <source>Name: ______________________________   Group: __________</source>
+        <translation>Name: ______________________________   Group: __________</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="100"/>
+        <source>%1, answer key</source>
+        <translation>%1, answer key</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="113"/>
+        <source>Answer key: %1</source>
+        <translation>Answer key: %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="114"/>
+        <source>The number of the right answer of each question, per variant.</source>
+        <translation>The number of the right answer of each question, per variant.</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="119"/>
+        <source>Variant %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="121"/>
+        <source>Answer</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="15"/>
+        <source>unanswered</source>
+        <translation>unanswered</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="16"/>
+        <source>right</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="16"/>
+        <source>wrong</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="32"/>
+        <source>Group %1, test &quot;%2&quot;</source>
+        <translation>Group %1, test &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="33"/>
+        <source>%1, time spent %2</source>
+        <translation>%1, time spent %2</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="34"/>
+        <source>%1 of %2 correct (%3%), %4 points, mark %5</source>
+        <translation>%1 of %2 correct (%3%), %4 points, mark %5</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="56"/>
+        <source>chosen, right</source>
+        <translation>chosen, right</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="56"/>
+        <source>chosen, wrong</source>
+        <translation>chosen, wrong</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="57"/>
+        <source>right answer</source>
+        <translation>right answer</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="67"/>
+        <source>Question %1 (row %2): %3</source>
+        <translation>Question %1 (row %2): %3</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="72"/>
+        <source>Answer chosen: %1 (box %2)</source>
+        <translation>Answer chosen: %1 (box %2)</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="86"/>
+        <source>The test file was not found: questions are shown by their row.</source>
+        <translation>The test file was not found: questions are shown by their row.</translation>
+    </message>
+    <message>
+        <location filename="../../reports/WholeFile.cpp" line="13"/>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
     </message>
 </context>
 <context>

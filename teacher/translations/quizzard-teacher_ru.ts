@@ -681,102 +681,147 @@
 <context>
     <name>ItemAnalysisView</name>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="22"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="24"/>
+        <source>sample too small</source>
+        <translation>мало ответов</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="26"/>
         <source>too easy</source>
         <translation>слишком лёгкий</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="23"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="27"/>
         <source>too hard</source>
         <translation>слишком трудный</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="24"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="28"/>
         <source>likely wrong key</source>
         <translation>возможно, неверный ключ</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="33"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="39"/>
+        <source>%1 questions an attempt, over %2 attempts: mean %3, median %4, standard deviation %5, skewness %6, kurtosis %7; alpha %8, error ratio %9%, standard error of measurement %10.</source>
+        <translation>%1 вопросов в попытке, по %2 попыткам: среднее %3, медиана %4, стандартное отклонение %5, асимметрия %6, эксцесс %7; альфа %8, доля ошибки %9%, стандартная ошибка измерения %10.</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="48"/>
+        <source>Questions are drawn %1 at a time from a pool of %2, so each was answered by few students: read its figures with care.</source>
+        <translation>Вопросы выбираются по %1 из %2, поэтому на каждый ответило мало учащихся: к его показателям относитесь осторожно.</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="60"/>
         <source>Row</source>
         <translation>Строка</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="33"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="60"/>
         <source>Asked</source>
         <translation>Задан</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="34"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="61"/>
         <source>Facility</source>
         <translation>Лёгкость</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="34"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="61"/>
+        <source>SD</source>
+        <translation>СО</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="62"/>
         <source>Discrimination</source>
         <translation>Различающая сила</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="35"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="62"/>
+        <source>Efficiency</source>
+        <translation>Эффективность</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="63"/>
+        <source>Upper/lower</source>
+        <translation>Верх/низ</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="63"/>
+        <source>Alpha if deleted</source>
+        <translation>Альфа без вопроса</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="64"/>
         <source>Right (1)</source>
         <translation>Верный (1)</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="35"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="64"/>
         <source>Wrong 2</source>
         <translation>Неверный 2</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="36"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="65"/>
         <source>Wrong 3</source>
         <translation>Неверный 3</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="36"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="65"/>
         <source>Wrong 4</source>
         <translation>Неверный 4</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="37"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
         <source>Wrong 5</source>
         <translation>Неверный 5</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="37"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
         <source>Unanswered</source>
         <translation>Без ответа</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="38"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
         <source>Flags</source>
         <translation>Отметки</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="39"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
         <source>Question</source>
         <translation>Вопрос</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="73"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="103"/>
         <source>Attempts</source>
         <translation>Попытки</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="83"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="113"/>
         <source>Score distribution, percent</source>
         <translation>Распределение результатов, процент</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="103"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="133"/>
         <source>Item analysis</source>
         <translation>Анализ вопросов</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="105"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="135"/>
         <source>Discrimination: point-biserial correlation of the question with the rest of the score.</source>
         <translation>Различающая сила: точечно-бисериальная корреляция вопроса с остальным результатом.</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="118"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="144"/>
+        <source>Flag questions answered at least</source>
+        <translation>Отмечать вопросы, на которые ответили не меньше</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="149"/>
+        <source>times; below that a row says its sample is too small.</source>
+        <translation>раз; иначе в строке сказано, что ответов мало.</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="184"/>
         <source>%1 (%2 attempts)</source>
         <translation>%1 (попыток: %2)</translation>
     </message>
@@ -842,127 +887,155 @@
         <translation>Quizzard: журнал результатов</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="41"/>
+        <location filename="../journal/JournalWidget.cpp" line="54"/>
         <source>All</source>
         <translation>Все</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="103"/>
+        <location filename="../journal/JournalWidget.cpp" line="116"/>
         <source>Results folder:</source>
         <translation>Папка результатов:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="107"/>
+        <location filename="../journal/JournalWidget.cpp" line="120"/>
         <source>Recent folders</source>
         <translation>Недавние папки</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="112"/>
+        <location filename="../journal/JournalWidget.cpp" line="125"/>
         <source>Open folder...</source>
         <translation>Открыть папку...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="122"/>
+        <location filename="../journal/JournalWidget.cpp" line="135"/>
         <source>Tests folder:</source>
         <translation>Папка тестов:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="127"/>
+        <location filename="../journal/JournalWidget.cpp" line="140"/>
         <source>Tests folder...</source>
         <translation>Папка тестов...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="137"/>
+        <location filename="../journal/JournalWidget.cpp" line="150"/>
         <source>From</source>
         <translation>С</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="145"/>
+        <location filename="../journal/JournalWidget.cpp" line="158"/>
         <source>Name search</source>
         <translation>Поиск по имени</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="149"/>
+        <location filename="../journal/JournalWidget.cpp" line="162"/>
         <source>to</source>
         <translation>по</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="151"/>
+        <location filename="../journal/JournalWidget.cpp" line="164"/>
         <source>Group:</source>
         <translation>Группа:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="153"/>
+        <location filename="../journal/JournalWidget.cpp" line="166"/>
         <source>Test:</source>
         <translation>Тест:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="176"/>
+        <location filename="../journal/JournalWidget.cpp" line="189"/>
         <source>Attempt...</source>
         <translation>Попытка...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="180"/>
+        <location filename="../journal/JournalWidget.cpp" line="193"/>
         <source>Item analysis...</source>
         <translation>Анализ вопросов...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="181"/>
+        <location filename="../journal/JournalWidget.cpp" line="194"/>
+        <source>Question matrix...</source>
+        <translation>Матрица ответов...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="195"/>
+        <source>Paper variants...</source>
+        <translation>Бумажные варианты...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="196"/>
         <source>Mark scales...</source>
         <translation>Шкалы оценок...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="183"/>
+        <location filename="../journal/JournalWidget.cpp" line="198"/>
         <source>CSV...</source>
         <translation>CSV...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="183"/>
+        <location filename="../journal/JournalWidget.cpp" line="198"/>
+        <location filename="../journal/JournalWidget.cpp" line="200"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="184"/>
+        <location filename="../journal/JournalWidget.cpp" line="199"/>
         <source>XLSX...</source>
         <translation>XLSX...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="184"/>
+        <location filename="../journal/JournalWidget.cpp" line="199"/>
         <source>Spreadsheet (*.xlsx)</source>
         <translation>Таблица (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="185"/>
+        <location filename="../journal/JournalWidget.cpp" line="200"/>
+        <source>Matrix CSV...</source>
+        <translation>Матрица CSV...</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="201"/>
+        <source>Student pages</source>
+        <translation>Страницы учащихся</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="202"/>
+        <source>The class report adds a page per attempt, each question with the answer chosen</source>
+        <translation>Отчёт по классу добавляет страницу на каждую попытку: каждый вопрос с выбранным ответом</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="204"/>
         <source>PDF...</source>
         <translation>PDF...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="185"/>
+        <location filename="../journal/JournalWidget.cpp" line="204"/>
+        <location filename="../journal/JournalWidget.cpp" line="412"/>
+        <location filename="../journal/JournalWidget.cpp" line="452"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="186"/>
+        <location filename="../journal/JournalWidget.cpp" line="205"/>
         <source>Print...</source>
         <translation>Печать...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="208"/>
+        <location filename="../journal/JournalWidget.cpp" line="227"/>
         <source>Results folder</source>
         <translation>Папка результатов</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="220"/>
+        <location filename="../journal/JournalWidget.cpp" line="239"/>
         <source>Tests folder</source>
         <translation>Папка тестов</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="226"/>
+        <location filename="../journal/JournalWidget.cpp" line="245"/>
         <source>looking for tests...</source>
         <translation>поиск тестов...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="230"/>
+        <location filename="../journal/JournalWidget.cpp" line="249"/>
         <source>%n test(s) found</source>
         <translation>
             <numerusform>найден %n тест</numerusform>
@@ -971,7 +1044,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="231"/>
+        <location filename="../journal/JournalWidget.cpp" line="250"/>
         <source>, %n not read</source>
         <translation>
             <numerusform>, %n не прочитан</numerusform>
@@ -980,97 +1053,99 @@
         </translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="272"/>
+        <location filename="../journal/JournalWidget.cpp" line="291"/>
         <source>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</source>
         <translation>Показано: %1. Среднее: %2%. Медиана: %3%. Оценки: 5 — %4, 4 — %5, 3 — %6, 2 — %7.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="278"/>
+        <location filename="../journal/JournalWidget.cpp" line="297"/>
         <source>Skipped, not whole records: %1</source>
         <translation>Пропущено, не целые записи: %1</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="279"/>
+        <location filename="../journal/JournalWidget.cpp" line="298"/>
         <source> and %1 more</source>
         <translation> и ещё %1</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="298"/>
+        <location filename="../journal/JournalWidget.cpp" line="324"/>
         <source>No question texts for %1: no test of that title in the tests folder could be read.</source>
         <translation>Нет текстов вопросов для %1: в папке тестов не удалось прочитать тест с таким названием.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="331"/>
-        <source>Class report</source>
-        <translation>Отчёт по классу</translation>
+        <location filename="../journal/JournalWidget.cpp" line="400"/>
+        <location filename="../journal/JournalWidget.cpp" line="404"/>
+        <location filename="../journal/JournalWidget.cpp" line="408"/>
+        <location filename="../journal/JournalWidget.cpp" line="412"/>
+        <location filename="../journal/JournalWidget.cpp" line="416"/>
+        <location filename="../journal/JournalWidget.cpp" line="417"/>
+        <source>Paper variants</source>
+        <translation>Бумажные варианты</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="332"/>
-        <source>Date</source>
-        <translation>Дата</translation>
+        <location filename="../journal/JournalWidget.cpp" line="400"/>
+        <source>Choose a test in the filter first.</source>
+        <translation>Сначала выберите тест в фильтре.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="332"/>
-        <source>Last name</source>
-        <translation>Фамилия</translation>
+        <location filename="../journal/JournalWidget.cpp" line="404"/>
+        <source>Variants:</source>
+        <translation>Вариантов:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="332"/>
-        <source>First name</source>
-        <translation>Имя</translation>
+        <location filename="../journal/JournalWidget.cpp" line="408"/>
+        <source>Questions in each:</source>
+        <translation>Вопросов в каждом:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="333"/>
-        <source>Group</source>
-        <translation>Группа</translation>
+        <location filename="../journal/JournalWidget.cpp" line="411"/>
+        <source>variants</source>
+        <translation>варианты</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="333"/>
-        <source>Test</source>
-        <translation>Тест</translation>
+        <location filename="../journal/JournalWidget.cpp" line="416"/>
+        <source>Could not write: %1</source>
+        <translation>Не удалось записать: %1</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="333"/>
-        <source>Time spent</source>
-        <translation>Время</translation>
+        <location filename="../journal/JournalWidget.cpp" line="417"/>
+        <source>The answer key is in %1.</source>
+        <translation>Ключ ответов — в файле %1.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="334"/>
-        <source>Correct</source>
-        <translation>Верно</translation>
+        <location filename="../journal/JournalWidget.cpp" line="438"/>
+        <source>Print attempt...</source>
+        <translation>Печать попытки...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="334"/>
-        <source>Points</source>
-        <translation>Баллы</translation>
+        <location filename="../journal/JournalWidget.cpp" line="439"/>
+        <source>Attempt as PDF...</source>
+        <translation>Попытка в PDF...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="334"/>
-        <source>Percent</source>
-        <translation>Процент</translation>
+        <location filename="../journal/JournalWidget.cpp" line="449"/>
+        <source>Attempt as PDF</source>
+        <translation>Попытка в PDF</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="335"/>
-        <source>Mark</source>
-        <translation>Оценка</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="356"/>
+        <location filename="../journal/JournalWidget.cpp" line="424"/>
         <source>journal</source>
         <translation>журнал</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="357"/>
+        <location filename="../journal/JournalWidget.cpp" line="425"/>
         <source>Export the journal as shown</source>
         <translation>Экспорт показанного журнала</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="361"/>
+        <location filename="../journal/JournalWidget.cpp" line="429"/>
+        <location filename="../journal/JournalWidget.cpp" line="455"/>
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="361"/>
+        <location filename="../journal/JournalWidget.cpp" line="429"/>
+        <location filename="../journal/JournalWidget.cpp" line="455"/>
         <source>Could not export: %1</source>
         <translation>Не удалось экспортировать: %1</translation>
     </message>
@@ -1380,6 +1455,29 @@
     </message>
 </context>
 <context>
+    <name>QuestionMatrixView</name>
+    <message>
+        <location filename="../journal/QuestionMatrixView.cpp" line="39"/>
+        <source>Student</source>
+        <translation>Учащийся</translation>
+    </message>
+    <message>
+        <location filename="../journal/QuestionMatrixView.cpp" line="41"/>
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+    <message>
+        <location filename="../journal/QuestionMatrixView.cpp" line="65"/>
+        <source>Question matrix</source>
+        <translation>Матрица ответов</translation>
+    </message>
+    <message>
+        <location filename="../journal/QuestionMatrixView.cpp" line="67"/>
+        <source>1 right, 0 wrong, - unanswered; an empty cell was not asked. A column&apos;s tip is its question.</source>
+        <translation>1 верно, 0 неверно, - без ответа; пустая клетка — вопрос не задавался. Подсказка столбца — его вопрос.</translation>
+    </message>
+</context>
+<context>
     <name>QuestionPreview</name>
     <message>
         <location filename="../QuestionPreview.cpp" line="13"/>
@@ -1408,6 +1506,283 @@
         <location filename="../QuestionProblems.cpp" line="54"/>
         <source>A picture is larger than 1 MB</source>
         <translation>Рисунок больше 1 МБ</translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="20"/>
+        <source>5 from %1%, 4 from %2%, 3 from %3%</source>
+        <translation>5 от %1%, 4 от %2%, 3 от %3%</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="33"/>
+        <location filename="../../reports/ClassReport.cpp" line="219"/>
+        <source>Class report</source>
+        <translation>Отчёт по классу</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="34"/>
+        <source>Test: %1</source>
+        <translation>Тест: %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="35"/>
+        <source>Group: %1</source>
+        <translation>Группа: %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="37"/>
+        <source>Dates: %1 to %2</source>
+        <translation>Даты: с %1 по %2</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="39"/>
+        <source>Marks: %1</source>
+        <translation>Оценки: %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="44"/>
+        <source>Made %1</source>
+        <translation>Составлен %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="54"/>
+        <source>Attempts: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</source>
+        <translation>Попыток: %1. Среднее: %2%. Медиана: %3%. Оценки: 5 — %4, 4 — %5, 3 — %6, 2 — %7.</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="61"/>
+        <source>%1: %2 questions an attempt, over %3 attempts: mean %4, median %5, standard deviation %6, skewness %7, kurtosis %8, alpha %9, error ratio %10%, standard error %11.</source>
+        <translation>%1: %2 вопросов в попытке, по %3 попыткам: среднее %4, медиана %5, стандартное отклонение %6, асимметрия %7, эксцесс %8, альфа %9, доля ошибки %10%, стандартная ошибка %11.</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="108"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="14"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="23"/>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="108"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="14"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="21"/>
+        <source>Last name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="108"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="15"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="22"/>
+        <source>First name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="109"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="15"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="23"/>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="109"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="16"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="57"/>
+        <source>Test</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="109"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="16"/>
+        <source>Time spent</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="110"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="17"/>
+        <source>Correct</source>
+        <translation>Верно</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="110"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="18"/>
+        <source>Points</source>
+        <translation>Баллы</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="110"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="18"/>
+        <source>Percent</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="111"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="19"/>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="146"/>
+        <source>Student</source>
+        <translation>Учащийся</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="152"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="103"/>
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="173"/>
+        <source>Question matrix: %1 (1 right, 0 wrong, - unanswered, empty not asked)</source>
+        <translation>Матрица ответов: %1 (1 верно, 0 неверно, - без ответа, пусто — не задан)</translation>
+    </message>
+    <message>
+        <location filename="../../reports/ClassReport.cpp" line="190"/>
+        <source>Class report, %1</source>
+        <translation>Отчёт по классу, %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/JournalXlsx.cpp" line="17"/>
+        <source>Asked</source>
+        <translation>Задано</translation>
+    </message>
+    <message>
+        <location filename="../../reports/JournalXlsx.cpp" line="128"/>
+        <source>the spreadsheet library could not start</source>
+        <translation>библиотека электронных таблиц не запустилась</translation>
+    </message>
+    <message>
+        <location filename="../../reports/JournalXlsx.cpp" line="146"/>
+        <location filename="../../reports/JournalXlsx.cpp" line="154"/>
+        <source>Journal</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="49"/>
+        <source>%1, variant %2</source>
+        <translation>%1, вариант %2</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="57"/>
+        <source>Question %1</source>
+        <translation>Вопрос %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="77"/>
+        <source>Answer sheet, variant %1</source>
+        <translation>Бланк ответов, вариант %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="78"/>
+        <source>Name: ______________________________   Group: __________   Date: __________</source>
+        <translation>Фамилия, имя: ______________________________   Группа: __________   Дата: __________</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="81"/>
+        <location filename="../../reports/PaperVariants.cpp" line="121"/>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="93"/>
+        <source>variant %1</source>
+        <translation>вариант %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="94"/>
+        <source>Name: ______________________________   Group: __________</source>
+        <translation>Фамилия, имя: ______________________________   Группа: __________</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="100"/>
+        <source>%1, answer key</source>
+        <translation>%1, ключ ответов</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="113"/>
+        <source>Answer key: %1</source>
+        <translation>Ключ ответов: %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="114"/>
+        <source>The number of the right answer of each question, per variant.</source>
+        <translation>Номер верного ответа на каждый вопрос по вариантам.</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="119"/>
+        <source>Variant %1</source>
+        <translation>Вариант %1</translation>
+    </message>
+    <message>
+        <location filename="../../reports/PaperVariants.cpp" line="121"/>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="15"/>
+        <source>unanswered</source>
+        <translation>без ответа</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="16"/>
+        <source>right</source>
+        <translation>верно</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="16"/>
+        <source>wrong</source>
+        <translation>неверно</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="32"/>
+        <source>Group %1, test &quot;%2&quot;</source>
+        <translation>Группа %1, тест «%2»</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="33"/>
+        <source>%1, time spent %2</source>
+        <translation>%1, время %2</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="34"/>
+        <source>%1 of %2 correct (%3%), %4 points, mark %5</source>
+        <translation>верно %1 из %2 (%3%), баллов %4, оценка %5</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="56"/>
+        <source>chosen, right</source>
+        <translation>выбран, верно</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="56"/>
+        <source>chosen, wrong</source>
+        <translation>выбран, неверно</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="57"/>
+        <source>right answer</source>
+        <translation>верный ответ</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="67"/>
+        <source>Question %1 (row %2): %3</source>
+        <translation>Вопрос %1 (строка %2): %3</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="72"/>
+        <source>Answer chosen: %1 (box %2)</source>
+        <translation>Выбран ответ %1 (поле %2)</translation>
+    </message>
+    <message>
+        <location filename="../../reports/StudentReport.cpp" line="86"/>
+        <source>The test file was not found: questions are shown by their row.</source>
+        <translation>Файл теста не найден: вопросы показаны номерами строк.</translation>
+    </message>
+    <message>
+        <location filename="../../reports/WholeFile.cpp" line="13"/>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
     </message>
 </context>
 <context>

@@ -34,13 +34,14 @@
 
 namespace {
 
-QByteArray recordBytes(const char* last, const char* group, std::vector<int> answers) {
+QByteArray recordBytes(const char* last, const char* group, std::vector<int> answers, const char* title = "Math",
+                       QDate date = QDate(2026, 12, 7)) {
     ResultRecord r;
     r.FirstName = "Ann";
     r.LastName = last;
     r.Group = group;
-    r.TestTitle = "Math";
-    r.TestDate = dayCount(QDate(2026, 12, 7));
+    r.TestTitle = title;
+    r.TestDate = dayCount(date);
     r.TimeSpent = "00:03:00";
     r.QuestionCount = r.QuestionCount2 = int(answers.size());
     r.PointsPerAnswer = 1;
@@ -142,6 +143,41 @@ TEST_F(JournalWindow, HeaderClicksSortByThatColumnBothWays) {
     clickColumn(JournalColumn::Percent);
     EXPECT_EQ(lastNameAt(0), "Zaitsev") << "25% first";
     EXPECT_EQ(lastNameAt(2), "Orlov");
+}
+
+// The table's proxy sorts with the journal's own order by any column, both ways.
+TEST(JournalProxy, SortsByAnyColumnBothWays) {
+    QTemporaryDir dir;
+    const QDate day(2026, 12, 7);
+    QFile file(dir.filePath("r.qzr"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(recordBytes("\xC8\xE2\xE0\xED\xEE\xE2", "G1", {1, 1, 1, 1}, "Math", day) +  // Иванов, 100%
+               recordBytes("Petrov", "G2", {1, 1, 2, 2}, "Math", day.addDays(1)) +            // 50%
+               recordBytes("Sidorov", "G1", {1, 2, 2, 2}, "Physics", day.addDays(2)) +        // 25%
+               recordBytes("Ivanova", "G1", {1, 1, 1, 2}, "Math", day.addDays(3)));           // 75%
+    file.close();
+    Journal journal;
+    const MarkSettings marks;
+    JournalTableModel model(journal, marks);
+    JournalProxyModel proxy(&model);
+    model.openFolder(dir.path());
+    const struct {
+        JournalColumn column;
+        Qt::SortOrder order;
+        QString first, last;
+    } cases[] = {
+        {JournalColumn::Percent, Qt::AscendingOrder, "Sidorov", QString::fromUtf8("Иванов")},
+        {JournalColumn::Date, Qt::DescendingOrder, "Ivanova", QString::fromUtf8("Иванов")},
+        {JournalColumn::Mark, Qt::DescendingOrder, QString::fromUtf8("Иванов"), "Sidorov"},
+        {JournalColumn::Test, Qt::DescendingOrder, "Sidorov", {}},
+    };
+    for (const auto& c : cases) {
+        proxy.sort(int(c.column), c.order);
+        const std::vector<const Attempt*> shown = proxy.shownAttempts();
+        ASSERT_EQ(shown.size(), 4u);
+        EXPECT_EQ(shown.front()->lastName, c.first) << int(c.column);
+        if (!c.last.isEmpty()) EXPECT_EQ(shown.back()->lastName, c.last) << int(c.column);
+    }
 }
 
 TEST_F(JournalWindow, DetailShowsEachQuestionTheAnswerChosenAndUnanswered) {

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -96,7 +97,11 @@ TEST_F(QzrCommands, StatsTextNamesTheTestAndItsRows) {
     const ProgramRun run = qzr({"stats", classFile()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.startsWith(QString::fromUtf8("Тест: 4 attempts\n").toUtf8())) << run.out.toStdString();
-    EXPECT_EQ(run.out.count('\n'), 5);
+    EXPECT_TRUE(run.out.contains("alpha (KR-20) 0.750")) << run.out.toStdString();
+    EXPECT_EQ(run.out.count('\n'), 7);
+    EXPECT_EQ(run.out.count("small-sample"), 3) << "four answers are too few to flag";
+    EXPECT_EQ(qzr({"stats", "--min-sample", "4", classFile()}).out.count("small-sample"), 0);
+    EXPECT_EQ(qzr({"stats", "--min-sample", "none", classFile()}).exitCode, 2);
 }
 
 // A folder of tests: "Тест" in a subfolder, a file that is no test, and no file for "Other".
@@ -118,6 +123,103 @@ QString testsFolder(const QTemporaryDir& dir) {
     return folder;
 }
 
+TEST_F(QzrCommands, StatsJsonHasTheTestFigures) {
+    // Scores 3, 2, 1 and 0 of three questions: alpha 0.75, as worked out in the reports' tests.
+    const QJsonObject test = QJsonDocument::fromJson(qzr({"stats", "--json", classFile()}).out)["tests"][0].toObject();
+    EXPECT_DOUBLE_EQ(test["mean"].toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(test["median"].toDouble(), 1.5);
+    EXPECT_NEAR(test["sd"].toDouble(), std::sqrt(5.0 / 3), 1e-12);
+    EXPECT_NEAR(test["skewness"].toDouble(), 0, 1e-12);
+    EXPECT_NEAR(test["kurtosis"].toDouble(), -1.2, 1e-12);
+    EXPECT_NEAR(test["alpha"].toDouble(), 0.75, 1e-12);
+    EXPECT_NEAR(test["errorRatio"].toDouble(), 50, 1e-9);
+    EXPECT_NEAR(test["sem"].toDouble(), std::sqrt(5.0 / 3) / 2, 1e-12);
+    const QJsonObject row3 = test["questions"][2].toObject();
+    EXPECT_NEAR(row3["alphaIfDeleted"].toDouble(), 0.5, 1e-12);
+    EXPECT_NEAR(row3["efficiency"].toDouble(), 1, 1e-12);
+    EXPECT_NEAR(row3["upperLower"].toDouble(), 1, 1e-12);
+    EXPECT_NEAR(row3["sd"].toDouble(), std::sqrt(1.0 / 3), 1e-12);
+}
+
+TEST_F(QzrCommands, MatrixIsALinePerAttemptAndAColumnPerQuestion) {
+    const QString out = dir.filePath("matrix.csv");
+    const ProgramRun run = qzr({"matrix", "--tests", testsFolder(dir), out, classFile()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile csv(out);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll().mid(3)).split("\r\n");
+    EXPECT_EQ(lines[0], QString::fromUtf8("test,last_name,first_name,group,date,1. Столица Франции?,2. Два плюс два?,"
+                                          "3. Цвет неба?,total"));
+    EXPECT_EQ(lines[1], QString::fromUtf8("Тест,Петров,Иван,G,2026-12-07,1,1,1,3"));
+    EXPECT_EQ(lines[3], QString::fromUtf8("Тест,C,Иван,G,2026-12-07,1,,0,1")) << "unanswered is empty";
+}
+
+TEST_F(QzrCommands, ReportHasAHeaderPageNumbersAndTheMatrix) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    const QString out = dir.filePath("class.pdf");
+    ASSERT_EQ(qzr({"report", "--students", out, classFile()}).exitCode, 0);
+    const ProgramRun text = runProgram("pdftotext", {"-layout", out, "-"});
+    ASSERT_EQ(text.exitCode, 0);
+    const QString page = QString::fromUtf8(text.out);
+    for (const char* expected : {"Class report", "Group: G", "Dates: ", "Marks: 5 from 85%", "Made ",
+                                 "alpha 0.75", "Question matrix", "Петров"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_TRUE(page.contains(QRegularExpression(R"(\b1 ?/ ?[2-9]\b)"))) << "page 1 of more";
+    EXPECT_TRUE(page.contains(QString::fromUtf8("Петров Иван"))) << "a student page";
+    const ProgramRun pages = runProgram("pdfinfo", {out});
+    EXPECT_TRUE(pages.out.contains("Pages:")) << pages.out.toStdString();
+    const ProgramRun picture = runProgram("pdftoppm", {"-r", "40", "-png", "-f", "1", "-l", "1", out, dir.filePath("page")});
+    EXPECT_EQ(picture.exitCode, 0) << picture.err.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("page-1.png")) || QFile::exists(dir.filePath("page-01.png")));
+}
+
+// A disk too small for the export: it fails, says so and leaves the old file as it was.
+class QzrFullDisk : public QzrCommands {
+protected:
+    void SetUp() override {
+        disk = dir.filePath("disk");
+        QDir().mkpath(disk);
+        mounted = runProgram("mount", {"-t", "tmpfs", "-o", "size=96k", "tmpfs", disk}).exitCode == 0;
+    }
+    void TearDown() override {
+        if (mounted) runProgram("umount", {disk});
+    }
+    QString disk;
+    bool mounted = false;
+};
+
+TEST_F(QzrFullDisk, ExportsFailAndKeepTheOldFile) {
+    if (!mounted) GTEST_SKIP() << "a small disk needs mount rights (root)";
+    QByteArray many;
+    for (int i = 0; i < 400; ++i) many += recordBytes("Many", "\xD2\xE5\xF1\xF2", {1, 2, 1});
+    const QString results = write("many.qzr", many);
+    for (const char* name : {"class.pdf", "class.xlsx", "matrix.csv"}) {
+        const QString out = disk + "/" + name;
+        QFile old(out);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old file");
+        old.close();
+        QFile filler(disk + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        while (filler.write(QByteArray(4096, 'x')) == 4096 && filler.flush()) {
+        }
+        filler.close();
+        ASSERT_TRUE(filler.resize(filler.size() - 6000)) << "room for a little, not for the export";
+        const QString command = QString::fromLatin1(name).startsWith("matrix") ? "matrix"
+                                : QString::fromLatin1(name).endsWith("pdf")    ? "report"
+                                                                                : "xlsx";
+        const ProgramRun run = qzr({command, out, results});
+        EXPECT_EQ(run.exitCode, 1) << name;
+        EXPECT_TRUE(run.err.contains("qzr: cannot write ")) << name << ": " << run.err.toStdString();
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "the old file") << name;
+        old.close();
+        EXPECT_EQ(QDir(disk).entryList(QDir::Files).size(), 2) << "no temporary file left: " << name;
+        QFile::remove(disk + "/filler");
+        QFile::remove(out);
+    }
+}
+
 TEST_F(QzrCommands, StatsWithTestsGivesEachQuestionItsFirstLineAndNullWhereTheTestIsMissing) {
     const QString other = write("other.qzr", recordBytes("E", "Other", {1}));
     const ProgramRun run = qzr({"stats", "--tests", testsFolder(dir), "--json", classFile(), other});
@@ -132,8 +234,10 @@ TEST_F(QzrCommands, StatsWithTestsGivesEachQuestionItsFirstLineAndNullWhereTheTe
                                QString::fromUtf8("Цвет неба?")};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(questions[i]["text"].toString(), texts[i]);
-        EXPECT_EQ(questions[i].toObject().keys(), (QStringList{"asked", "chosen", "correct", "discrimination",
-                                                               "facility", "row", "text", "unanswered"}));
+        EXPECT_EQ(questions[i].toObject().keys(),
+                  (QStringList{"alphaIfDeleted", "asked", "chosen", "chosenByThird", "correct", "discrimination",
+                               "efficiency", "facility", "flags", "randomGuess", "row", "sd", "text", "unanswered",
+                               "upperLower"}));
     }
     EXPECT_TRUE(run.err.contains("no test file titled \"Other\"")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("broken.qzt")) << run.err.toStdString();

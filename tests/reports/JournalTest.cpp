@@ -6,6 +6,7 @@
 #include "RecordFixtures.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,27 +120,20 @@ TEST(JournalView, FiltersByDateGroupTestAndName) {
         {"name in any case, Cyrillic", {{}, {}, {}, {}, QString::fromUtf8("иван")}, 1},
         {"name in Latin", {{}, {}, {}, {}, "IVAN"}, 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(int(filteredAttempts(all, c.filter).size()), c.shown) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(std::count_if(all.begin(), all.end(), [&](const Attempt& a) { return c.filter.accepts(a); }), c.shown)
+            << c.what;
 }
 
-TEST(JournalView, SortsByAnyColumnBothWays) {
-    const std::vector<Attempt> all = sampleAttempts();
-    const MarkSettings marks;
-    std::vector<const Attempt*> shown = filteredAttempts(all, {});
-    sortAttempts(shown, JournalColumn::Percent, false, marks);
-    EXPECT_EQ(shown.front()->lastName, "Sidorov");
-    EXPECT_EQ(shown.back()->lastName, QString::fromUtf8("Иванов"));
-    sortAttempts(shown, JournalColumn::Date, true, marks);
-    EXPECT_EQ(shown.front()->lastName, "Ivanova");
-    sortAttempts(shown, JournalColumn::Mark, true, marks);
-    EXPECT_EQ(shown.front()->lastName, QString::fromUtf8("Иванов"));
-    sortAttempts(shown, JournalColumn::Test, true, marks);
-    EXPECT_EQ(shown.front()->test, "Physics");
+std::vector<const Attempt*> pointers(const std::vector<Attempt>& attempts) {
+    std::vector<const Attempt*> p;
+    for (const Attempt& a : attempts) p.push_back(&a);
+    return p;
 }
 
 TEST(JournalView, TotalsOfWhatIsShown) {
     const std::vector<Attempt> all = sampleAttempts();
-    const JournalTotals totals = totalsOf(filteredAttempts(all, {}), MarkSettings{});
+    const JournalTotals totals = totalsOf(pointers(all), MarkSettings{});
     EXPECT_EQ(totals.count, 4);
     EXPECT_DOUBLE_EQ(totals.meanPercent, 62.5);
     EXPECT_DOUBLE_EQ(totals.medianPercent, 62.5);
@@ -168,7 +162,7 @@ TEST(MarkScale, EditedThresholdsAndAScaleForOneTest) {
 TEST(JournalCsv, HasAByteOrderMarkTheMarkAndQuotedNames) {
     std::vector<Attempt> all = sampleAttempts();
     all[1].lastName = "O\"Neil, Jr";
-    const QByteArray csv = journalCsv(filteredAttempts(all, {}), MarkSettings{});
+    const QByteArray csv = journalCsv(pointers(all), MarkSettings{});
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split("\r\n");
     EXPECT_EQ(lines[0], "date,last_name,first_name,group,test,time,correct,asked,points,percent,mark");

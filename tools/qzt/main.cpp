@@ -2,6 +2,7 @@
 #include "BankFormats.h"
 #include "Description.h"
 #include "ImportReport.h"
+#include "PrintVariants.h"
 #include "QuizzardVersion.h"
 #include "TestDocumentFile.h"
 #include "TestFileBuilder.h"
@@ -24,6 +25,10 @@ const char kUsage[] =
     "                                            chosen by the file endings unless named)\n"
     "       qzt list FILE.qzt                    settings and the first line of every question\n"
     "       qzt dump FILE.qzt                    every question with its answers, the correct one marked\n"
+    "       qzt print-variants [--questions K] FILE.qzt N OUT.pdf\n"
+    "                                            N paper variants drawn as the student program draws,\n"
+    "                                            K questions each (the test's setting), and their\n"
+    "                                            answer key in OUT-key.pdf\n"
     "       qzt --help | --version\n"
     "exit status: 0 done, 1 input not read or nothing converted, 2 usage error\n";
 
@@ -83,6 +88,11 @@ int main(int argc, char** argv) {
     if (args.size() == 1 && args[0] == "--version") return out << "qzt " QUIZZARD_VERSION << Qt::endl, 0;
     if (!args.isEmpty() && args[0] == "convert") {
         const int status = convertCommand(args.mid(1), out, err);
+        if (status == 2) std::fputs(kUsage, stderr);
+        return status;
+    }
+    if (!args.isEmpty() && args[0] == "print-variants") {
+        const int status = printVariantsCommand(args.mid(1), out, err);
         if (status == 2) std::fputs(kUsage, stderr);
         return status;
     }

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ResultsFileContents contents = readResultsFile(path, size > RecordSize ? qint64(RecordSize) : 0);
     std::vector<Attempt> attempts;
     for (const StoredRecord& stored : contents.records) attempts.push_back(attemptOf(stored, path));
-    const std::vector<const Attempt*> shown = filteredAttempts(attempts, {});
+    std::vector<const Attempt*> shown;
+    for (const Attempt& a : attempts) shown.push_back(&a);
     totalsOf(shown, MarkSettings{});
     itemAnalysisJson(analyseItems(shown));
     return 0;
