@@ -98,7 +98,7 @@ QChartView* distributionChart(const TestStats& test) {
 
 }  // namespace
 
-ItemAnalysisView::ItemAnalysisView(const std::vector<TestStats>& tests, const QString& note, QWidget* parent)
+ItemAnalysisView::ItemAnalysisView(const std::vector<AnalysedTest>& tests, const QString& note, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(tr("Item analysis"));
     auto* layout = new QVBoxLayout(this);
@@ -111,11 +111,22 @@ ItemAnalysisView::ItemAnalysisView(const std::vector<TestStats>& tests, const QS
         layout->addWidget(noteLabel);
     }
     tabs_ = new QTabWidget(this);
-    for (const TestStats& test : tests) {
-        auto* splitter = new QSplitter(Qt::Vertical);
+    for (const AnalysedTest& analysed : tests) {
+        const TestStats& test = analysed.stats;
+        auto* page = new QWidget;
+        auto* pageLayout = new QVBoxLayout(page);
+        if (!analysed.source.isEmpty()) {
+            auto* source = new QLabel(analysed.source, page);
+            source->setObjectName("versionSource");
+            source->setWordWrap(true);
+            pageLayout->addWidget(source);
+        }
+        auto* splitter = new QSplitter(Qt::Vertical, page);
         splitter->addWidget(questionTable(test));
         splitter->addWidget(distributionChart(test));
-        tabs_->addTab(splitter, tr("%1 (%2 attempts)").arg(test.title).arg(test.attempts));
+        pageLayout->addWidget(splitter, 1);
+        const QString title = analysed.version.isEmpty() ? test.title : tr("%1, %2").arg(test.title, analysed.version);
+        tabs_->addTab(page, tr("%1 (%2 attempts)").arg(title).arg(test.attempts));
     }
     layout->addWidget(tabs_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

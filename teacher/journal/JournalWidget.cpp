@@ -30,6 +30,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 constexpr int PollMilliseconds = 1000;  // network shares send no change notices
@@ -198,7 +201,10 @@ void JournalWidget::openFolder(const QString& folder) {
 
 void JournalWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!journal_.folder().isEmpty()) return;
+    if (journal_.folder().isEmpty()) openStartFolder();
+}
+
+void JournalWidget::openStartFolder() {
     const QStringList recent = recentFolders();
     const bool recentExists = !recent.isEmpty() && QFileInfo(recent.front()).isDir();
     openFolder(recentExists ? recent.front() : defaultResultsFolder(QApplication::applicationDirPath()));
@@ -221,8 +227,15 @@ void JournalWidget::chooseTestsFolder() {
     if (!folder.isEmpty()) setTestsFolder(folder);
 }
 
+int JournalWidget::attemptsOf(const QString& title) {
+    if (journal_.folder().isEmpty()) openStartFolder();
+    else refresh();
+    const auto& attempts = journal_.attempts();
+    return int(std::count_if(attempts.begin(), attempts.end(), [&](const Attempt& a) { return a.test == title; }));
+}
+
 void JournalWidget::updateTestsStatus() {
-    if (indexer_->indexing()) {
+    if (!indexer_->hasIndex()) {
         testsStatus_->setText(tr("looking for tests..."));
         return;
     }
@@ -279,21 +292,78 @@ void JournalWidget::updateTotals() {
                        (warnings.size() > 5 ? tr(" and %1 more").arg(warnings.size() - 5) : QString()));
 }
 
+namespace {
+
+// What is known of when an attempt was taken: its day, and when its results file was last
+// written. This is the one place to add the hash of the test a record of the sitting names.
+class AttemptMoments {
+public:
+    VersionQuery of(const Attempt& attempt) {
+        auto known = modified_.find(attempt.file);
+        if (known == modified_.end()) known = modified_.emplace(attempt.file, QFileInfo(attempt.file).lastModified()).first;
+        return versionQueryOf(attempt.date, known->second);
+    }
+
+private:
+    std::map<QString, QDateTime> modified_;
+};
+
+// The attempts of one title taken with one version of the test.
+struct VersionGroup {
+    QString title;
+    ResolvedVersion version;
+    std::vector<const Attempt*> attempts;
+};
+
+std::vector<VersionGroup> groupByVersion(const std::vector<const Attempt*>& attempts, const TestFolderIndex& index) {
+    AttemptMoments moments;
+    std::map<std::pair<QString, QString>, VersionGroup> groups;
+    for (const Attempt* attempt : attempts) {
+        const ResolvedVersion version = index.versionOf(attempt->test, moments.of(*attempt));
+        VersionGroup& group = groups[{attempt->test, version.file}];
+        group.title = attempt->test;
+        group.version = version;
+        group.attempts.push_back(attempt);
+    }
+    std::vector<VersionGroup> ordered;
+    for (auto& [key, group] : groups) ordered.push_back(std::move(group));
+    std::stable_sort(ordered.begin(), ordered.end(), [](const VersionGroup& a, const VersionGroup& b) {
+        return a.title != b.title ? a.title < b.title : a.version.saved < b.version.saved;
+    });
+    return ordered;
+}
+
+}  // namespace
+
 void JournalWidget::showDetailOf(int proxyRow) {
     const QModelIndex source = proxy_->mapToSource(proxy_->index(proxyRow, 0));
     if (!source.isValid()) return;
     const Attempt& attempt = model_->attemptAt(source.row());
-    FoundQuestions found = indexer_->questionsOf(attempt.test);
-    AttemptDetailView detail(attempt, std::move(found.rows), found.note, this);
+    FoundQuestions found = indexer_->questionsOf(attempt.test, AttemptMoments().of(attempt));
+    AttemptDetailView detail(attempt, std::move(found.rows), found.note, found.source, this);
     detail.exec();
 }
 
 void JournalWidget::showItemAnalysis() {
-    std::vector<TestStats> tests = analyseItems(proxy_->shownAttempts());
-    attachQuestionTexts(tests, indexer_->current());
+    const std::vector<VersionGroup> groups = groupByVersion(proxy_->shownAttempts(), indexer_->current());
+    std::vector<AnalysedTest> tests;
     QStringList without;
-    for (const TestStats& test : tests)
-        if (test.testFile.isEmpty()) without << test.title;
+    for (const VersionGroup& group : groups) {
+        for (TestStats& stats : analyseItems(group.attempts)) {
+            AnalysedTest analysed{std::move(stats), {}, {}};
+            if (!group.version.file.isEmpty() && attachQuestionTexts(analysed.stats, group.version.file).isEmpty())
+                analysed.source = indexer_->sourceText(group.version);
+            else without << group.title;
+            const bool several = std::count_if(groups.begin(), groups.end(),
+                                               [&](const VersionGroup& g) { return g.title == group.title; }) > 1;
+            if (several)
+                analysed.version = group.version.current
+                                       ? tr("as it is now")
+                                       : tr("version of %1").arg(QLocale().toString(group.version.saved, QLocale::ShortFormat));
+            tests.push_back(std::move(analysed));
+        }
+    }
+    without.removeDuplicates();
     const QString note = without.isEmpty() ? QString()
                                            : tr("No question texts for %1: no test of that title in the tests folder "
                                                 "could be read.").arg(without.join(QStringLiteral(", ")));
