@@ -1,7 +1,7 @@
 #include "QuestionProblems.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
+#include <QCoreApplication>  // Q_DECLARE_TR_FUNCTIONS
 #include <QImage>
 #include <QSet>
 #include <QTextBlock>
@@ -40,7 +40,10 @@ bool hasLargePicture(const QTextDocument& document) {
 
 namespace {
 
-QString translated(const char* text, int n = -1) { return QCoreApplication::translate("QuestionProblems", text, nullptr, n); }
+// The context of the list's texts in the translations.
+struct QuestionProblems {
+    Q_DECLARE_TR_FUNCTIONS(QuestionProblems)
+};
 
 // Answer boxes are filled from the first: a gap shifts the boxes of the answers after it, and an
 // empty first box is a right answer nobody can choose.
@@ -60,20 +63,23 @@ void addAnswerFlags(const std::array<const QTextDocument*, 6>& documents, Questi
         equal = equal || (!text.isEmpty() && texts.contains(text));
         texts.insert(text);
     }
-    if (documents[1]->isEmpty()) flags.problems << translated("The right answer (answer 1) is empty");
-    else if (gapBeforeFilled) flags.problems << translated("An empty answer stands before a filled one");
-    if (equal) flags.problems << translated("Two answers are equal");
-    if (filled < 5) flags.information << translated("%n answer(s); the other boxes stay empty", filled);
+    if (documents[1]->isEmpty())
+        flags.problems << QuestionProblems::tr("The right answer (answer 1) is empty");
+    else if (gapBeforeFilled)
+        flags.problems << QuestionProblems::tr("An empty answer stands before a filled one");
+    if (equal) flags.problems << QuestionProblems::tr("Two answers are equal");
+    if (filled < 5)
+        flags.information << QuestionProblems::tr("%n answer(s); the other boxes stay empty", nullptr, filled);
 }
 
 }  // namespace
 
 QuestionFlags questionFlags(const std::array<const QTextDocument*, 6>& documents) {
     QuestionFlags flags;
-    if (documents[0]->isEmpty()) flags.problems << translated("The question is empty");
+    if (documents[0]->isEmpty()) flags.problems << QuestionProblems::tr("The question is empty");
     addAnswerFlags(documents, flags);
     const bool largePicture = std::any_of(documents.begin(), documents.end(),
                                           [](const QTextDocument* document) { return hasLargePicture(*document); });
-    if (largePicture) flags.problems << translated("A picture is larger than 1 MB");
+    if (largePicture) flags.problems << QuestionProblems::tr("A picture is larger than 1 MB");
     return flags;
 }

@@ -42,67 +42,67 @@
         <translation>%1, group %2, test &quot;%3&quot;, %4: %5 of %6 correct</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="88"/>
         <source>Question</source>
         <translation>Question</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="88"/>
         <source>Row in the test</source>
         <translation>Row in the test</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="88"/>
         <source>Box chosen</source>
         <translation>Box chosen</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="88"/>
         <source>Answer chosen</source>
         <translation>Answer chosen</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="88"/>
         <source>Result</source>
         <translation>Result</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="84"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="89"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="101"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="106"/>
         <source>(no such row in the test file)</source>
         <translation>(no such row in the test file)</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="143"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="148"/>
         <source>Question %1 (row %2): %3</source>
         <translation>Question %1 (row %2): %3</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="146"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="151"/>
         <source>The test file has no row %1.</source>
         <translation>The test file has no row %1.</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="157"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="162"/>
         <source>Box %1</source>
         <translation>Box %1</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="158"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="163"/>
         <source>chosen, right</source>
         <translation>chosen, right</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="158"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="163"/>
         <source>chosen, wrong</source>
         <translation>chosen, wrong</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="159"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="164"/>
         <source>the right answer</source>
         <translation>the right answer</translation>
     </message>
@@ -412,14 +412,24 @@
 <context>
     <name>EditedTest</name>
     <message>
-        <location filename="../EditedTest.cpp" line="175"/>
+        <location filename="../EditedTest.cpp" line="178"/>
         <source>Add question</source>
         <translation>Add question</translation>
     </message>
     <message>
-        <location filename="../EditedTest.cpp" line="181"/>
+        <location filename="../EditedTest.cpp" line="184"/>
         <source>Duplicate question</source>
         <translation>Duplicate question</translation>
+    </message>
+    <message>
+        <location filename="../EditedTest.cpp" line="244"/>
+        <source>The import lost: %1</source>
+        <translation>The import lost: %1</translation>
+    </message>
+    <message>
+        <location filename="../EditedTest.cpp" line="250"/>
+        <source>Imported with a warning: %1</source>
+        <translation>Imported with a warning: %1</translation>
     </message>
     <message>
         <location filename="../UndoCommands.cpp" line="6"/>
@@ -450,78 +460,124 @@
 <context>
     <name>FileActions</name>
     <message>
-        <location filename="../FileActions.cpp" line="54"/>
-        <location filename="../FileActions.cpp" line="64"/>
+        <location filename="../FileActions.cpp" line="60"/>
+        <location filename="../FileActions.cpp" line="70"/>
         <source>Open test</source>
         <translation>Open test</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="65"/>
+        <location filename="../FileActions.cpp" line="71"/>
         <source>Cannot open %1:
 %2</source>
         <translation>Cannot open %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="92"/>
+        <location filename="../FileActions.cpp" line="133"/>
         <source>Save test</source>
         <translation>Save test</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="93"/>
+        <location filename="../FileActions.cpp" line="134"/>
         <source>The test was not saved to %1; the file there is unchanged.
 %2</source>
         <translation>The test was not saved to %1; the file there is unchanged.
 %2</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="123"/>
+        <location filename="../FileActions.cpp" line="164"/>
         <source>Unsaved changes</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="124"/>
+        <location filename="../FileActions.cpp" line="165"/>
         <source>The test has unsaved changes. Save them?</source>
         <translation>The test has unsaved changes. Save them?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="125"/>
+        <location filename="../FileActions.cpp" line="166"/>
         <source>Save</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="126"/>
+        <location filename="../FileActions.cpp" line="167"/>
         <source>Discard</source>
         <translation>Discard</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="127"/>
+        <location filename="../FileActions.cpp" line="168"/>
+        <location filename="../FileActions.cpp" line="187"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="137"/>
+        <location filename="../FileActions.cpp" line="177"/>
+        <source>Questions deleted or moved</source>
+        <translation>Questions deleted or moved</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../FileActions.cpp" line="178"/>
+        <source>The results folder holds %n attempt(s) of the test &quot;%1&quot;. This save deletes or moves questions, so the rows those results name would hold other questions.</source>
+        <translation>
+            <numerusform>The results folder holds %n attempt of the test &quot;%1&quot;. This save deletes or moves questions, so the rows those results name would hold other questions.</numerusform>
+            <numerusform>The results folder holds %n attempts of the test &quot;%1&quot;. This save deletes or moves questions, so the rows those results name would hold other questions.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../FileActions.cpp" line="182"/>
+        <source>Save as a new test: this file stays as the students saw it, and the changes go to a new file with a new title.
+Save anyway: the file is replaced; the journal shows earlier attempts with the version kept in the versions folder.</source>
+        <translation>Save as a new test: this file stays as the students saw it, and the changes go to a new file with a new title.
+Save anyway: the file is replaced; the journal shows earlier attempts with the version kept in the versions folder.</translation>
+    </message>
+    <message>
+        <location filename="../FileActions.cpp" line="185"/>
+        <source>Save as a new test...</source>
+        <translation>Save as a new test...</translation>
+    </message>
+    <message>
+        <location filename="../FileActions.cpp" line="186"/>
+        <source>Save anyway</source>
+        <translation>Save anyway</translation>
+    </message>
+    <message>
+        <location filename="../FileActions.cpp" line="193"/>
+        <source>Save as a new test</source>
+        <translation>Save as a new test</translation>
+    </message>
+    <message>
+        <location filename="../FileActions.cpp" line="193"/>
+        <source>Title of the new test:</source>
+        <translation>Title of the new test:</translation>
+    </message>
+    <message>
+        <location filename="../FileActions.cpp" line="194"/>
+        <source>%1 (new)</source>
+        <translation>%1 (new)</translation>
+    </message>
+    <message>
+        <location filename="../FileActions.cpp" line="200"/>
         <source>Save test as</source>
         <translation>Save test as</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="137"/>
+        <location filename="../FileActions.cpp" line="200"/>
         <source>Tests (*.qzt)</source>
         <translation>Tests (*.qzt)</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="32"/>
-        <location filename="../FileActions.cpp" line="162"/>
+        <location filename="../FileActions.cpp" line="38"/>
+        <location filename="../FileActions.cpp" line="225"/>
         <source>Restore unsaved test</source>
         <translation>Restore unsaved test</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="33"/>
+        <location filename="../FileActions.cpp" line="39"/>
         <source>The editor closed without saving a test last time. Restore the unsaved copy?</source>
         <translation>The editor closed without saving a test last time. Restore the unsaved copy?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="162"/>
+        <location filename="../FileActions.cpp" line="225"/>
         <source>The unsaved copy cannot be read.</source>
         <translation>The unsaved copy cannot be read.</translation>
     </message>
@@ -776,7 +832,12 @@
         <translation>Discrimination: point-biserial correlation of the question with the rest of the score.</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="118"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="128"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="129"/>
         <source>%1 (%2 attempts)</source>
         <translation>%1 (%2 attempts)</translation>
     </message>
@@ -842,127 +903,127 @@
         <translation>Quizzard: results journal</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="41"/>
+        <location filename="../journal/JournalWidget.cpp" line="44"/>
         <source>All</source>
         <translation>All</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="103"/>
+        <location filename="../journal/JournalWidget.cpp" line="106"/>
         <source>Results folder:</source>
         <translation>Results folder:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="107"/>
+        <location filename="../journal/JournalWidget.cpp" line="110"/>
         <source>Recent folders</source>
         <translation>Recent folders</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="112"/>
+        <location filename="../journal/JournalWidget.cpp" line="115"/>
         <source>Open folder...</source>
         <translation>Open folder...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="122"/>
+        <location filename="../journal/JournalWidget.cpp" line="125"/>
         <source>Tests folder:</source>
         <translation>Tests folder:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="127"/>
+        <location filename="../journal/JournalWidget.cpp" line="130"/>
         <source>Tests folder...</source>
         <translation>Tests folder...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="137"/>
+        <location filename="../journal/JournalWidget.cpp" line="140"/>
         <source>From</source>
         <translation>From</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="145"/>
+        <location filename="../journal/JournalWidget.cpp" line="148"/>
         <source>Name search</source>
         <translation>Name search</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="149"/>
+        <location filename="../journal/JournalWidget.cpp" line="152"/>
         <source>to</source>
         <translation>to</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="151"/>
+        <location filename="../journal/JournalWidget.cpp" line="154"/>
         <source>Group:</source>
         <translation>Group:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="153"/>
+        <location filename="../journal/JournalWidget.cpp" line="156"/>
         <source>Test:</source>
         <translation>Test:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="176"/>
+        <location filename="../journal/JournalWidget.cpp" line="179"/>
         <source>Attempt...</source>
         <translation>Attempt...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="180"/>
+        <location filename="../journal/JournalWidget.cpp" line="183"/>
         <source>Item analysis...</source>
         <translation>Item analysis...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="181"/>
+        <location filename="../journal/JournalWidget.cpp" line="184"/>
         <source>Mark scales...</source>
         <translation>Mark scales...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="183"/>
+        <location filename="../journal/JournalWidget.cpp" line="186"/>
         <source>CSV...</source>
         <translation>CSV...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="183"/>
+        <location filename="../journal/JournalWidget.cpp" line="186"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="184"/>
+        <location filename="../journal/JournalWidget.cpp" line="187"/>
         <source>XLSX...</source>
         <translation>XLSX...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="184"/>
+        <location filename="../journal/JournalWidget.cpp" line="187"/>
         <source>Spreadsheet (*.xlsx)</source>
         <translation>Spreadsheet (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="185"/>
+        <location filename="../journal/JournalWidget.cpp" line="188"/>
         <source>PDF...</source>
         <translation>PDF...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="185"/>
+        <location filename="../journal/JournalWidget.cpp" line="188"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="186"/>
+        <location filename="../journal/JournalWidget.cpp" line="189"/>
         <source>Print...</source>
         <translation>Print...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="208"/>
+        <location filename="../journal/JournalWidget.cpp" line="214"/>
         <source>Results folder</source>
         <translation>Results folder</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="220"/>
+        <location filename="../journal/JournalWidget.cpp" line="226"/>
         <source>Tests folder</source>
         <translation>Tests folder</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="226"/>
+        <location filename="../journal/JournalWidget.cpp" line="239"/>
         <source>looking for tests...</source>
         <translation>looking for tests...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="230"/>
+        <location filename="../journal/JournalWidget.cpp" line="243"/>
         <source>%n test(s) found</source>
         <translation>
             <numerusform>%n test found</numerusform>
@@ -970,7 +1031,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="231"/>
+        <location filename="../journal/JournalWidget.cpp" line="244"/>
         <source>, %n not read</source>
         <translation>
             <numerusform>, %n not read</numerusform>
@@ -978,97 +1039,107 @@
         </translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="272"/>
+        <location filename="../journal/JournalWidget.cpp" line="285"/>
         <source>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</source>
         <translation>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="278"/>
+        <location filename="../journal/JournalWidget.cpp" line="291"/>
         <source>Skipped, not whole records: %1</source>
         <translation>Skipped, not whole records: %1</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="279"/>
+        <location filename="../journal/JournalWidget.cpp" line="292"/>
         <source> and %1 more</source>
         <translation> and %1 more</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="298"/>
+        <location filename="../journal/JournalWidget.cpp" line="361"/>
+        <source>as it is now</source>
+        <translation>as it is now</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="362"/>
+        <source>version of %1</source>
+        <translation>version of %1</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="368"/>
         <source>No question texts for %1: no test of that title in the tests folder could be read.</source>
         <translation>No question texts for %1: no test of that title in the tests folder could be read.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="331"/>
+        <location filename="../journal/JournalWidget.cpp" line="401"/>
         <source>Class report</source>
         <translation>Class report</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="332"/>
+        <location filename="../journal/JournalWidget.cpp" line="402"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="332"/>
+        <location filename="../journal/JournalWidget.cpp" line="402"/>
         <source>Last name</source>
         <translation>Last name</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="332"/>
+        <location filename="../journal/JournalWidget.cpp" line="402"/>
         <source>First name</source>
         <translation>First name</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="333"/>
+        <location filename="../journal/JournalWidget.cpp" line="403"/>
         <source>Group</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="333"/>
+        <location filename="../journal/JournalWidget.cpp" line="403"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="333"/>
+        <location filename="../journal/JournalWidget.cpp" line="403"/>
         <source>Time spent</source>
         <translation>Time spent</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="334"/>
+        <location filename="../journal/JournalWidget.cpp" line="404"/>
         <source>Correct</source>
         <translation>Correct</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="334"/>
+        <location filename="../journal/JournalWidget.cpp" line="404"/>
         <source>Points</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="334"/>
+        <location filename="../journal/JournalWidget.cpp" line="404"/>
         <source>Percent</source>
         <translation>Percent</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="335"/>
+        <location filename="../journal/JournalWidget.cpp" line="405"/>
         <source>Mark</source>
         <translation>Mark</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="356"/>
+        <location filename="../journal/JournalWidget.cpp" line="426"/>
         <source>journal</source>
         <translation>journal</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="357"/>
+        <location filename="../journal/JournalWidget.cpp" line="427"/>
         <source>Export the journal as shown</source>
         <translation>Export the journal as shown</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="361"/>
+        <location filename="../journal/JournalWidget.cpp" line="431"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="361"/>
+        <location filename="../journal/JournalWidget.cpp" line="431"/>
         <source>Could not export: %1</source>
         <translation>Could not export: %1</translation>
     </message>
@@ -1339,43 +1410,48 @@
 <context>
     <name>QuestionList</name>
     <message>
-        <location filename="../QuestionList.cpp" line="32"/>
+        <location filename="../QuestionList.cpp" line="28"/>
+        <source>Problems only</source>
+        <translation>Problems only</translation>
+    </message>
+    <message>
+        <location filename="../QuestionList.cpp" line="33"/>
         <source>Search questions</source>
         <translation>Search questions</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="40"/>
+        <location filename="../QuestionList.cpp" line="36"/>
+        <source>Show only the questions marked with a problem; F8 goes to the next one</source>
+        <translation>Show only the questions marked with a problem; F8 goes to the next one</translation>
+    </message>
+    <message>
+        <location filename="../QuestionList.cpp" line="43"/>
         <source>Add</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="41"/>
+        <location filename="../QuestionList.cpp" line="44"/>
         <source>Duplicate</source>
         <translation>Duplicate</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="42"/>
+        <location filename="../QuestionList.cpp" line="45"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="43"/>
+        <location filename="../QuestionList.cpp" line="46"/>
         <source>Up</source>
         <translation>Up</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="44"/>
+        <location filename="../QuestionList.cpp" line="47"/>
         <source>Down</source>
         <translation>Down</translation>
     </message>
 </context>
 <context>
     <name>QuestionListModel</name>
-    <message>
-        <location filename="../QuestionListModel.cpp" line="50"/>
-        <source>Imported with a warning: %1</source>
-        <translation>Imported with a warning: %1</translation>
-    </message>
 </context>
 <context>
     <name>QuestionPreview</name>
@@ -1388,22 +1464,35 @@
 <context>
     <name>QuestionProblems</name>
     <message>
-        <location filename="../QuestionProblems.cpp" line="41"/>
+        <location filename="../QuestionProblems.cpp" line="79"/>
         <source>The question is empty</source>
         <translation>The question is empty</translation>
     </message>
     <message>
-        <location filename="../QuestionProblems.cpp" line="52"/>
-        <source>An answer is empty</source>
-        <translation>An answer is empty</translation>
+        <location filename="../QuestionProblems.cpp" line="67"/>
+        <source>The right answer (answer 1) is empty</source>
+        <translation>The right answer (answer 1) is empty</translation>
     </message>
     <message>
-        <location filename="../QuestionProblems.cpp" line="53"/>
+        <location filename="../QuestionProblems.cpp" line="69"/>
+        <source>An empty answer stands before a filled one</source>
+        <translation>An empty answer stands before a filled one</translation>
+    </message>
+    <message>
+        <location filename="../QuestionProblems.cpp" line="70"/>
         <source>Two answers are equal</source>
         <translation>Two answers are equal</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../QuestionProblems.cpp" line="72"/>
+        <source>%n answer(s); the other boxes stay empty</source>
+        <translation>
+            <numerusform>%n answer; the other boxes stay empty</numerusform>
+            <numerusform>%n answers; the other boxes stay empty</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../QuestionProblems.cpp" line="54"/>
+        <location filename="../QuestionProblems.cpp" line="83"/>
         <source>A picture is larger than 1 MB</source>
         <translation>A picture is larger than 1 MB</translation>
     </message>
@@ -1489,179 +1578,189 @@
 <context>
     <name>TeacherWindow</name>
     <message>
-        <location filename="../TeacherWindow.cpp" line="37"/>
+        <location filename="../TeacherWindow.cpp" line="38"/>
         <source>Test editor</source>
         <translation>Test editor</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="38"/>
+        <location filename="../TeacherWindow.cpp" line="39"/>
         <source>Results journal</source>
         <translation>Results journal</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="88"/>
+        <location filename="../TeacherWindow.cpp" line="90"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="89"/>
+        <location filename="../TeacherWindow.cpp" line="91"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="91"/>
+        <location filename="../TeacherWindow.cpp" line="93"/>
         <source>&amp;New</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="92"/>
+        <location filename="../TeacherWindow.cpp" line="94"/>
         <source>&amp;Open…</source>
         <translation>&amp;Open…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="93"/>
+        <location filename="../TeacherWindow.cpp" line="95"/>
         <source>Open &amp;recent</source>
         <translation>Open &amp;recent</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="95"/>
+        <location filename="../TeacherWindow.cpp" line="97"/>
         <source>&amp;Save</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="97"/>
+        <location filename="../TeacherWindow.cpp" line="99"/>
         <source>Save &amp;as…</source>
         <translation>Save &amp;as…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="98"/>
+        <location filename="../TeacherWindow.cpp" line="100"/>
         <source>&amp;Close</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="100"/>
+        <location filename="../TeacherWindow.cpp" line="102"/>
         <source>&amp;Import…</source>
         <translation>&amp;Import…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="102"/>
+        <location filename="../TeacherWindow.cpp" line="104"/>
         <source>&amp;Export…</source>
         <translation>&amp;Export…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="105"/>
+        <location filename="../TeacherWindow.cpp" line="107"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="115"/>
+        <location filename="../TeacherWindow.cpp" line="117"/>
         <source>&amp;Edit</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="116"/>
+        <location filename="../TeacherWindow.cpp" line="118"/>
         <source>&amp;Undo</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="117"/>
+        <location filename="../TeacherWindow.cpp" line="119"/>
         <source>&amp;Redo</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="125"/>
+        <location filename="../TeacherWindow.cpp" line="127"/>
         <source>&amp;Questions</source>
         <translation>&amp;Questions</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="126"/>
+        <location filename="../TeacherWindow.cpp" line="128"/>
         <source>&amp;Add question</source>
         <translation>&amp;Add question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="127"/>
+        <location filename="../TeacherWindow.cpp" line="129"/>
         <source>&amp;Duplicate question</source>
         <translation>&amp;Duplicate question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="128"/>
+        <location filename="../TeacherWindow.cpp" line="130"/>
         <source>De&amp;lete question</source>
         <translation>De&amp;lete question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="129"/>
+        <location filename="../TeacherWindow.cpp" line="131"/>
         <source>Move &amp;up</source>
         <translation>Move &amp;up</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="130"/>
+        <location filename="../TeacherWindow.cpp" line="132"/>
         <source>Move do&amp;wn</source>
         <translation>Move do&amp;wn</translation>
     </message>
     <message>
         <location filename="../TeacherWindow.cpp" line="134"/>
+        <source>&amp;Next problem</source>
+        <translation>&amp;Next problem</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="135"/>
+        <source>No question is marked with a problem.</source>
+        <translation>No question is marked with a problem.</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="140"/>
         <source>&amp;Test</source>
         <translation>&amp;Test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="135"/>
+        <location filename="../TeacherWindow.cpp" line="141"/>
         <source>&amp;Preview question</source>
         <translation>&amp;Preview question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="136"/>
+        <location filename="../TeacherWindow.cpp" line="142"/>
         <source>&amp;Try the test</source>
         <translation>&amp;Try the test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="146"/>
+        <location filename="../TeacherWindow.cpp" line="152"/>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="147"/>
+        <location filename="../TeacherWindow.cpp" line="153"/>
         <source>&amp;About Quizzard teacher</source>
         <translation>&amp;About Quizzard teacher</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="148"/>
+        <location filename="../TeacherWindow.cpp" line="154"/>
         <source>About Quizzard teacher</source>
         <translation>About Quizzard teacher</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="149"/>
+        <location filename="../TeacherWindow.cpp" line="155"/>
         <source>&lt;b&gt;Quizzard teacher %1&lt;/b&gt;&lt;p&gt;Makes and edits tests for Quizzard, imports and exports question banks, and reads the results journal of a class.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Quizzard teacher %1&lt;/b&gt;&lt;p&gt;Makes and edits tests for Quizzard, imports and exports question banks, and reads the results journal of a class.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="153"/>
+        <location filename="../TeacherWindow.cpp" line="159"/>
         <source>About &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="173"/>
+        <location filename="../TeacherWindow.cpp" line="179"/>
         <source>Try the test</source>
         <translation>Try the test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="173"/>
+        <location filename="../TeacherWindow.cpp" line="179"/>
         <source>The test cannot be tried:
 %1</source>
         <translation>The test cannot be tried:
 %1</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="186"/>
+        <location filename="../TeacherWindow.cpp" line="192"/>
         <source>Untitled</source>
         <translation>Untitled</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="187"/>
+        <location filename="../TeacherWindow.cpp" line="193"/>
         <source>%1[*] — Quizzard teacher</source>
         <translation>%1[*] — Quizzard teacher</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="192"/>
+        <location filename="../TeacherWindow.cpp" line="198"/>
         <source>Questions: %1</source>
         <translation>Questions: %1</translation>
     </message>
@@ -1687,17 +1786,32 @@
 <context>
     <name>TestsFolderIndexer</name>
     <message>
-        <location filename="../journal/TestsFolderIndexer.cpp" line="34"/>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="99"/>
+        <source>Questions of the test file as it is now, saved %1 (%2).</source>
+        <translation>Questions of the test file as it is now, saved %1 (%2).</translation>
+    </message>
+    <message>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="101"/>
+        <source>Questions of the version saved %1 and replaced %2 (%3).</source>
+        <translation>Questions of the version saved %1 and replaced %2 (%3).</translation>
+    </message>
+    <message>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="105"/>
+        <source>The test was changed on the day of this attempt: it may have been taken with the version before.</source>
+        <translation>The test was changed on the day of this attempt: it may have been taken with the version before.</translation>
+    </message>
+    <message>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="112"/>
         <source>The tests folder is still being searched; the questions are shown by their row.</source>
         <translation>The tests folder is still being searched; the questions are shown by their row.</translation>
     </message>
     <message>
-        <location filename="../journal/TestsFolderIndexer.cpp" line="37"/>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="115"/>
         <source>No test titled &quot;%1&quot; was found in %2; the questions are shown by their row.</source>
         <translation>No test titled &quot;%1&quot; was found in %2; the questions are shown by their row.</translation>
     </message>
     <message>
-        <location filename="../journal/TestsFolderIndexer.cpp" line="42"/>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="120"/>
         <source>The test file %1 could not be read (%2); the questions are shown by their row.</source>
         <translation>The test file %1 could not be read (%2); the questions are shown by their row.</translation>
     </message>

@@ -42,67 +42,67 @@
         <translation>%1, группа %2, тест «%3», %4: верно %5 из %6</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="88"/>
         <source>Question</source>
         <translation>Вопрос</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="88"/>
         <source>Row in the test</source>
         <translation>Строка в тесте</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="88"/>
         <source>Box chosen</source>
         <translation>Выбранное поле</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="88"/>
         <source>Answer chosen</source>
         <translation>Выбранный ответ</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="83"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="88"/>
         <source>Result</source>
         <translation>Итог</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="84"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="89"/>
         <source>Text</source>
         <translation>Текст</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="101"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="106"/>
         <source>(no such row in the test file)</source>
         <translation>(такой строки нет в файле теста)</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="143"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="148"/>
         <source>Question %1 (row %2): %3</source>
         <translation>Вопрос %1 (строка %2): %3</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="146"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="151"/>
         <source>The test file has no row %1.</source>
         <translation>В файле теста нет строки %1.</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="157"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="162"/>
         <source>Box %1</source>
         <translation>Поле %1</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="158"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="163"/>
         <source>chosen, right</source>
         <translation>выбран, верно</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="158"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="163"/>
         <source>chosen, wrong</source>
         <translation>выбран, неверно</translation>
     </message>
     <message>
-        <location filename="../journal/AttemptDetailView.cpp" line="159"/>
+        <location filename="../journal/AttemptDetailView.cpp" line="164"/>
         <source>the right answer</source>
         <translation>верный ответ</translation>
     </message>
@@ -412,14 +412,24 @@
 <context>
     <name>EditedTest</name>
     <message>
-        <location filename="../EditedTest.cpp" line="175"/>
+        <location filename="../EditedTest.cpp" line="178"/>
         <source>Add question</source>
         <translation>Добавление вопроса</translation>
     </message>
     <message>
-        <location filename="../EditedTest.cpp" line="181"/>
+        <location filename="../EditedTest.cpp" line="184"/>
         <source>Duplicate question</source>
         <translation>Копия вопроса</translation>
+    </message>
+    <message>
+        <location filename="../EditedTest.cpp" line="244"/>
+        <source>The import lost: %1</source>
+        <translation>Импорт потерял: %1</translation>
+    </message>
+    <message>
+        <location filename="../EditedTest.cpp" line="250"/>
+        <source>Imported with a warning: %1</source>
+        <translation>Импортирован с предупреждением: %1</translation>
     </message>
     <message>
         <location filename="../UndoCommands.cpp" line="6"/>
@@ -450,78 +460,125 @@
 <context>
     <name>FileActions</name>
     <message>
-        <location filename="../FileActions.cpp" line="54"/>
-        <location filename="../FileActions.cpp" line="64"/>
+        <location filename="../FileActions.cpp" line="60"/>
+        <location filename="../FileActions.cpp" line="70"/>
         <source>Open test</source>
         <translation>Открыть тест</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="65"/>
+        <location filename="../FileActions.cpp" line="71"/>
         <source>Cannot open %1:
 %2</source>
         <translation>Не удалось открыть %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="92"/>
+        <location filename="../FileActions.cpp" line="133"/>
         <source>Save test</source>
         <translation>Сохранить тест</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="93"/>
+        <location filename="../FileActions.cpp" line="134"/>
         <source>The test was not saved to %1; the file there is unchanged.
 %2</source>
         <translation>Тест не сохранён в %1; прежний файл не изменён.
 %2</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="123"/>
+        <location filename="../FileActions.cpp" line="164"/>
         <source>Unsaved changes</source>
         <translation>Несохранённые изменения</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="124"/>
+        <location filename="../FileActions.cpp" line="165"/>
         <source>The test has unsaved changes. Save them?</source>
         <translation>В тесте есть несохранённые изменения. Сохранить их?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="125"/>
+        <location filename="../FileActions.cpp" line="166"/>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="126"/>
+        <location filename="../FileActions.cpp" line="167"/>
         <source>Discard</source>
         <translation>Не сохранять</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="127"/>
+        <location filename="../FileActions.cpp" line="168"/>
+        <location filename="../FileActions.cpp" line="187"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="137"/>
+        <location filename="../FileActions.cpp" line="177"/>
+        <source>Questions deleted or moved</source>
+        <translation>Вопросы удалены или переставлены</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../FileActions.cpp" line="178"/>
+        <source>The results folder holds %n attempt(s) of the test &quot;%1&quot;. This save deletes or moves questions, so the rows those results name would hold other questions.</source>
+        <translation>
+            <numerusform>В папке результатов %n попытка теста «%1». Это сохранение удаляет или переставляет вопросы, и строки, на которые ссылаются эти результаты, окажутся другими вопросами.</numerusform>
+            <numerusform>В папке результатов %n попытки теста «%1». Это сохранение удаляет или переставляет вопросы, и строки, на которые ссылаются эти результаты, окажутся другими вопросами.</numerusform>
+            <numerusform>В папке результатов %n попыток теста «%1». Это сохранение удаляет или переставляет вопросы, и строки, на которые ссылаются эти результаты, окажутся другими вопросами.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../FileActions.cpp" line="182"/>
+        <source>Save as a new test: this file stays as the students saw it, and the changes go to a new file with a new title.
+Save anyway: the file is replaced; the journal shows earlier attempts with the version kept in the versions folder.</source>
+        <translation>Сохранить как новый тест: этот файл останется таким, каким его видели ученики, а изменения уйдут в новый файл с новым названием.
+Всё равно сохранить: файл будет заменён; журнал покажет прежние попытки по версии, сохранённой в папке версий.</translation>
+    </message>
+    <message>
+        <location filename="../FileActions.cpp" line="185"/>
+        <source>Save as a new test...</source>
+        <translation>Сохранить как новый тест...</translation>
+    </message>
+    <message>
+        <location filename="../FileActions.cpp" line="186"/>
+        <source>Save anyway</source>
+        <translation>Всё равно сохранить</translation>
+    </message>
+    <message>
+        <location filename="../FileActions.cpp" line="193"/>
+        <source>Save as a new test</source>
+        <translation>Сохранить как новый тест</translation>
+    </message>
+    <message>
+        <location filename="../FileActions.cpp" line="193"/>
+        <source>Title of the new test:</source>
+        <translation>Название нового теста:</translation>
+    </message>
+    <message>
+        <location filename="../FileActions.cpp" line="194"/>
+        <source>%1 (new)</source>
+        <translation>%1 (новый)</translation>
+    </message>
+    <message>
+        <location filename="../FileActions.cpp" line="200"/>
         <source>Save test as</source>
         <translation>Сохранить тест как</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="137"/>
+        <location filename="../FileActions.cpp" line="200"/>
         <source>Tests (*.qzt)</source>
         <translation>Тесты (*.qzt)</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="32"/>
-        <location filename="../FileActions.cpp" line="162"/>
+        <location filename="../FileActions.cpp" line="38"/>
+        <location filename="../FileActions.cpp" line="225"/>
         <source>Restore unsaved test</source>
         <translation>Восстановить несохранённый тест</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="33"/>
+        <location filename="../FileActions.cpp" line="39"/>
         <source>The editor closed without saving a test last time. Restore the unsaved copy?</source>
         <translation>В прошлый раз редактор закрылся, не сохранив тест. Восстановить несохранённую копию?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="162"/>
+        <location filename="../FileActions.cpp" line="225"/>
         <source>The unsaved copy cannot be read.</source>
         <translation>Несохранённую копию не удалось прочитать.</translation>
     </message>
@@ -776,7 +833,12 @@
         <translation>Различающая сила: точечно-бисериальная корреляция вопроса с остальным результатом.</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="118"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="128"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location filename="../journal/ItemAnalysisView.cpp" line="129"/>
         <source>%1 (%2 attempts)</source>
         <translation>%1 (попыток: %2)</translation>
     </message>
@@ -842,127 +904,127 @@
         <translation>Quizzard: журнал результатов</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="41"/>
+        <location filename="../journal/JournalWidget.cpp" line="44"/>
         <source>All</source>
         <translation>Все</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="103"/>
+        <location filename="../journal/JournalWidget.cpp" line="106"/>
         <source>Results folder:</source>
         <translation>Папка результатов:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="107"/>
+        <location filename="../journal/JournalWidget.cpp" line="110"/>
         <source>Recent folders</source>
         <translation>Недавние папки</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="112"/>
+        <location filename="../journal/JournalWidget.cpp" line="115"/>
         <source>Open folder...</source>
         <translation>Открыть папку...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="122"/>
+        <location filename="../journal/JournalWidget.cpp" line="125"/>
         <source>Tests folder:</source>
         <translation>Папка тестов:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="127"/>
+        <location filename="../journal/JournalWidget.cpp" line="130"/>
         <source>Tests folder...</source>
         <translation>Папка тестов...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="137"/>
+        <location filename="../journal/JournalWidget.cpp" line="140"/>
         <source>From</source>
         <translation>С</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="145"/>
+        <location filename="../journal/JournalWidget.cpp" line="148"/>
         <source>Name search</source>
         <translation>Поиск по имени</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="149"/>
+        <location filename="../journal/JournalWidget.cpp" line="152"/>
         <source>to</source>
         <translation>по</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="151"/>
+        <location filename="../journal/JournalWidget.cpp" line="154"/>
         <source>Group:</source>
         <translation>Группа:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="153"/>
+        <location filename="../journal/JournalWidget.cpp" line="156"/>
         <source>Test:</source>
         <translation>Тест:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="176"/>
+        <location filename="../journal/JournalWidget.cpp" line="179"/>
         <source>Attempt...</source>
         <translation>Попытка...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="180"/>
+        <location filename="../journal/JournalWidget.cpp" line="183"/>
         <source>Item analysis...</source>
         <translation>Анализ вопросов...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="181"/>
+        <location filename="../journal/JournalWidget.cpp" line="184"/>
         <source>Mark scales...</source>
         <translation>Шкалы оценок...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="183"/>
+        <location filename="../journal/JournalWidget.cpp" line="186"/>
         <source>CSV...</source>
         <translation>CSV...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="183"/>
+        <location filename="../journal/JournalWidget.cpp" line="186"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="184"/>
+        <location filename="../journal/JournalWidget.cpp" line="187"/>
         <source>XLSX...</source>
         <translation>XLSX...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="184"/>
+        <location filename="../journal/JournalWidget.cpp" line="187"/>
         <source>Spreadsheet (*.xlsx)</source>
         <translation>Таблица (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="185"/>
+        <location filename="../journal/JournalWidget.cpp" line="188"/>
         <source>PDF...</source>
         <translation>PDF...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="185"/>
+        <location filename="../journal/JournalWidget.cpp" line="188"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="186"/>
+        <location filename="../journal/JournalWidget.cpp" line="189"/>
         <source>Print...</source>
         <translation>Печать...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="208"/>
+        <location filename="../journal/JournalWidget.cpp" line="214"/>
         <source>Results folder</source>
         <translation>Папка результатов</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="220"/>
+        <location filename="../journal/JournalWidget.cpp" line="226"/>
         <source>Tests folder</source>
         <translation>Папка тестов</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="226"/>
+        <location filename="../journal/JournalWidget.cpp" line="239"/>
         <source>looking for tests...</source>
         <translation>поиск тестов...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="230"/>
+        <location filename="../journal/JournalWidget.cpp" line="243"/>
         <source>%n test(s) found</source>
         <translation>
             <numerusform>найден %n тест</numerusform>
@@ -971,7 +1033,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="231"/>
+        <location filename="../journal/JournalWidget.cpp" line="244"/>
         <source>, %n not read</source>
         <translation>
             <numerusform>, %n не прочитан</numerusform>
@@ -980,97 +1042,107 @@
         </translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="272"/>
+        <location filename="../journal/JournalWidget.cpp" line="285"/>
         <source>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</source>
         <translation>Показано: %1. Среднее: %2%. Медиана: %3%. Оценки: 5 — %4, 4 — %5, 3 — %6, 2 — %7.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="278"/>
+        <location filename="../journal/JournalWidget.cpp" line="291"/>
         <source>Skipped, not whole records: %1</source>
         <translation>Пропущено, не целые записи: %1</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="279"/>
+        <location filename="../journal/JournalWidget.cpp" line="292"/>
         <source> and %1 more</source>
         <translation> и ещё %1</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="298"/>
+        <location filename="../journal/JournalWidget.cpp" line="361"/>
+        <source>as it is now</source>
+        <translation>в нынешнем виде</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="362"/>
+        <source>version of %1</source>
+        <translation>версия от %1</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalWidget.cpp" line="368"/>
         <source>No question texts for %1: no test of that title in the tests folder could be read.</source>
         <translation>Нет текстов вопросов для %1: в папке тестов не удалось прочитать тест с таким названием.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="331"/>
+        <location filename="../journal/JournalWidget.cpp" line="401"/>
         <source>Class report</source>
         <translation>Отчёт по классу</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="332"/>
+        <location filename="../journal/JournalWidget.cpp" line="402"/>
         <source>Date</source>
         <translation>Дата</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="332"/>
+        <location filename="../journal/JournalWidget.cpp" line="402"/>
         <source>Last name</source>
         <translation>Фамилия</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="332"/>
+        <location filename="../journal/JournalWidget.cpp" line="402"/>
         <source>First name</source>
         <translation>Имя</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="333"/>
+        <location filename="../journal/JournalWidget.cpp" line="403"/>
         <source>Group</source>
         <translation>Группа</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="333"/>
+        <location filename="../journal/JournalWidget.cpp" line="403"/>
         <source>Test</source>
         <translation>Тест</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="333"/>
+        <location filename="../journal/JournalWidget.cpp" line="403"/>
         <source>Time spent</source>
         <translation>Время</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="334"/>
+        <location filename="../journal/JournalWidget.cpp" line="404"/>
         <source>Correct</source>
         <translation>Верно</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="334"/>
+        <location filename="../journal/JournalWidget.cpp" line="404"/>
         <source>Points</source>
         <translation>Баллы</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="334"/>
+        <location filename="../journal/JournalWidget.cpp" line="404"/>
         <source>Percent</source>
         <translation>Процент</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="335"/>
+        <location filename="../journal/JournalWidget.cpp" line="405"/>
         <source>Mark</source>
         <translation>Оценка</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="356"/>
+        <location filename="../journal/JournalWidget.cpp" line="426"/>
         <source>journal</source>
         <translation>журнал</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="357"/>
+        <location filename="../journal/JournalWidget.cpp" line="427"/>
         <source>Export the journal as shown</source>
         <translation>Экспорт показанного журнала</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="361"/>
+        <location filename="../journal/JournalWidget.cpp" line="431"/>
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="361"/>
+        <location filename="../journal/JournalWidget.cpp" line="431"/>
         <source>Could not export: %1</source>
         <translation>Не удалось экспортировать: %1</translation>
     </message>
@@ -1341,43 +1413,48 @@
 <context>
     <name>QuestionList</name>
     <message>
-        <location filename="../QuestionList.cpp" line="32"/>
+        <location filename="../QuestionList.cpp" line="28"/>
+        <source>Problems only</source>
+        <translation>Только проблемы</translation>
+    </message>
+    <message>
+        <location filename="../QuestionList.cpp" line="33"/>
         <source>Search questions</source>
         <translation>Поиск по вопросам</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="40"/>
+        <location filename="../QuestionList.cpp" line="36"/>
+        <source>Show only the questions marked with a problem; F8 goes to the next one</source>
+        <translation>Показывать только вопросы с проблемами; F8 переходит к следующему</translation>
+    </message>
+    <message>
+        <location filename="../QuestionList.cpp" line="43"/>
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="41"/>
+        <location filename="../QuestionList.cpp" line="44"/>
         <source>Duplicate</source>
         <translation>Копировать</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="42"/>
+        <location filename="../QuestionList.cpp" line="45"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="43"/>
+        <location filename="../QuestionList.cpp" line="46"/>
         <source>Up</source>
         <translation>Вверх</translation>
     </message>
     <message>
-        <location filename="../QuestionList.cpp" line="44"/>
+        <location filename="../QuestionList.cpp" line="47"/>
         <source>Down</source>
         <translation>Вниз</translation>
     </message>
 </context>
 <context>
     <name>QuestionListModel</name>
-    <message>
-        <location filename="../QuestionListModel.cpp" line="50"/>
-        <source>Imported with a warning: %1</source>
-        <translation>Импортирован с предупреждением: %1</translation>
-    </message>
 </context>
 <context>
     <name>QuestionPreview</name>
@@ -1390,22 +1467,36 @@
 <context>
     <name>QuestionProblems</name>
     <message>
-        <location filename="../QuestionProblems.cpp" line="41"/>
+        <location filename="../QuestionProblems.cpp" line="79"/>
         <source>The question is empty</source>
         <translation>Пустой вопрос</translation>
     </message>
     <message>
-        <location filename="../QuestionProblems.cpp" line="52"/>
-        <source>An answer is empty</source>
-        <translation>Пустой ответ</translation>
+        <location filename="../QuestionProblems.cpp" line="67"/>
+        <source>The right answer (answer 1) is empty</source>
+        <translation>Правильный ответ (ответ 1) пуст</translation>
     </message>
     <message>
-        <location filename="../QuestionProblems.cpp" line="53"/>
+        <location filename="../QuestionProblems.cpp" line="69"/>
+        <source>An empty answer stands before a filled one</source>
+        <translation>Пустой ответ стоит перед заполненным</translation>
+    </message>
+    <message>
+        <location filename="../QuestionProblems.cpp" line="70"/>
         <source>Two answers are equal</source>
         <translation>Два одинаковых ответа</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../QuestionProblems.cpp" line="72"/>
+        <source>%n answer(s); the other boxes stay empty</source>
+        <translation>
+            <numerusform>%n ответ; остальные поля пусты</numerusform>
+            <numerusform>%n ответа; остальные поля пусты</numerusform>
+            <numerusform>%n ответов; остальные поля пусты</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../QuestionProblems.cpp" line="54"/>
+        <location filename="../QuestionProblems.cpp" line="83"/>
         <source>A picture is larger than 1 MB</source>
         <translation>Рисунок больше 1 МБ</translation>
     </message>
@@ -1491,179 +1582,189 @@
 <context>
     <name>TeacherWindow</name>
     <message>
-        <location filename="../TeacherWindow.cpp" line="37"/>
+        <location filename="../TeacherWindow.cpp" line="38"/>
         <source>Test editor</source>
         <translation>Редактор теста</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="38"/>
+        <location filename="../TeacherWindow.cpp" line="39"/>
         <source>Results journal</source>
         <translation>Журнал результатов</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="88"/>
+        <location filename="../TeacherWindow.cpp" line="90"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="89"/>
+        <location filename="../TeacherWindow.cpp" line="91"/>
         <source>File</source>
         <translation>Файл</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="91"/>
+        <location filename="../TeacherWindow.cpp" line="93"/>
         <source>&amp;New</source>
         <translation>&amp;Создать</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="92"/>
+        <location filename="../TeacherWindow.cpp" line="94"/>
         <source>&amp;Open…</source>
         <translation>&amp;Открыть…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="93"/>
+        <location filename="../TeacherWindow.cpp" line="95"/>
         <source>Open &amp;recent</source>
         <translation>&amp;Недавние файлы</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="95"/>
+        <location filename="../TeacherWindow.cpp" line="97"/>
         <source>&amp;Save</source>
         <translation>&amp;Сохранить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="97"/>
+        <location filename="../TeacherWindow.cpp" line="99"/>
         <source>Save &amp;as…</source>
         <translation>Сохранить &amp;как…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="98"/>
+        <location filename="../TeacherWindow.cpp" line="100"/>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="100"/>
+        <location filename="../TeacherWindow.cpp" line="102"/>
         <source>&amp;Import…</source>
         <translation>&amp;Импорт…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="102"/>
+        <location filename="../TeacherWindow.cpp" line="104"/>
         <source>&amp;Export…</source>
         <translation>&amp;Экспорт…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="105"/>
+        <location filename="../TeacherWindow.cpp" line="107"/>
         <source>&amp;Quit</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="115"/>
+        <location filename="../TeacherWindow.cpp" line="117"/>
         <source>&amp;Edit</source>
         <translation>&amp;Правка</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="116"/>
+        <location filename="../TeacherWindow.cpp" line="118"/>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="117"/>
+        <location filename="../TeacherWindow.cpp" line="119"/>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="125"/>
+        <location filename="../TeacherWindow.cpp" line="127"/>
         <source>&amp;Questions</source>
         <translation>&amp;Вопросы</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="126"/>
+        <location filename="../TeacherWindow.cpp" line="128"/>
         <source>&amp;Add question</source>
         <translation>&amp;Добавить вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="127"/>
+        <location filename="../TeacherWindow.cpp" line="129"/>
         <source>&amp;Duplicate question</source>
         <translation>&amp;Копировать вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="128"/>
+        <location filename="../TeacherWindow.cpp" line="130"/>
         <source>De&amp;lete question</source>
         <translation>&amp;Удалить вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="129"/>
+        <location filename="../TeacherWindow.cpp" line="131"/>
         <source>Move &amp;up</source>
         <translation>Переместить &amp;вверх</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="130"/>
+        <location filename="../TeacherWindow.cpp" line="132"/>
         <source>Move do&amp;wn</source>
         <translation>Переместить в&amp;низ</translation>
     </message>
     <message>
         <location filename="../TeacherWindow.cpp" line="134"/>
+        <source>&amp;Next problem</source>
+        <translation>&amp;Следующая проблема</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="135"/>
+        <source>No question is marked with a problem.</source>
+        <translation>Ни один вопрос не отмечен как проблемный.</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="140"/>
         <source>&amp;Test</source>
         <translation>&amp;Тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="135"/>
+        <location filename="../TeacherWindow.cpp" line="141"/>
         <source>&amp;Preview question</source>
         <translation>&amp;Просмотр вопроса</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="136"/>
+        <location filename="../TeacherWindow.cpp" line="142"/>
         <source>&amp;Try the test</source>
         <translation>&amp;Пройти тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="146"/>
+        <location filename="../TeacherWindow.cpp" line="152"/>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="147"/>
+        <location filename="../TeacherWindow.cpp" line="153"/>
         <source>&amp;About Quizzard teacher</source>
         <translation>&amp;О программе «Quizzard: учитель»</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="148"/>
+        <location filename="../TeacherWindow.cpp" line="154"/>
         <source>About Quizzard teacher</source>
         <translation>О программе «Quizzard: учитель»</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="149"/>
+        <location filename="../TeacherWindow.cpp" line="155"/>
         <source>&lt;b&gt;Quizzard teacher %1&lt;/b&gt;&lt;p&gt;Makes and edits tests for Quizzard, imports and exports question banks, and reads the results journal of a class.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Quizzard: учитель %1&lt;/b&gt;&lt;p&gt;Создаёт и правит тесты для Quizzard, переносит вопросы из банков вопросов и в них, ведёт журнал результатов класса.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="153"/>
+        <location filename="../TeacherWindow.cpp" line="159"/>
         <source>About &amp;Qt</source>
         <translation>О &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="173"/>
+        <location filename="../TeacherWindow.cpp" line="179"/>
         <source>Try the test</source>
         <translation>Пройти тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="173"/>
+        <location filename="../TeacherWindow.cpp" line="179"/>
         <source>The test cannot be tried:
 %1</source>
         <translation>Тест нельзя пройти:
 %1</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="186"/>
+        <location filename="../TeacherWindow.cpp" line="192"/>
         <source>Untitled</source>
         <translation>Без имени</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="187"/>
+        <location filename="../TeacherWindow.cpp" line="193"/>
         <source>%1[*] — Quizzard teacher</source>
         <translation>%1[*] — Quizzard: учитель</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="192"/>
+        <location filename="../TeacherWindow.cpp" line="198"/>
         <source>Questions: %1</source>
         <translation>Вопросов: %1</translation>
     </message>
@@ -1689,17 +1790,32 @@
 <context>
     <name>TestsFolderIndexer</name>
     <message>
-        <location filename="../journal/TestsFolderIndexer.cpp" line="34"/>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="99"/>
+        <source>Questions of the test file as it is now, saved %1 (%2).</source>
+        <translation>Вопросы файла теста в нынешнем виде, сохранённого %1 (%2).</translation>
+    </message>
+    <message>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="101"/>
+        <source>Questions of the version saved %1 and replaced %2 (%3).</source>
+        <translation>Вопросы версии, сохранённой %1 и заменённой %2 (%3).</translation>
+    </message>
+    <message>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="105"/>
+        <source>The test was changed on the day of this attempt: it may have been taken with the version before.</source>
+        <translation>Тест менялся в день этой попытки: её могли пройти по предыдущей версии.</translation>
+    </message>
+    <message>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="112"/>
         <source>The tests folder is still being searched; the questions are shown by their row.</source>
         <translation>Папка тестов ещё просматривается; вопросы показаны номерами строк.</translation>
     </message>
     <message>
-        <location filename="../journal/TestsFolderIndexer.cpp" line="37"/>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="115"/>
         <source>No test titled &quot;%1&quot; was found in %2; the questions are shown by their row.</source>
         <translation>Тест «%1» не найден в %2; вопросы показаны номерами строк.</translation>
     </message>
     <message>
-        <location filename="../journal/TestsFolderIndexer.cpp" line="42"/>
+        <location filename="../journal/TestsFolderIndexer.cpp" line="120"/>
         <source>The test file %1 could not be read (%2); the questions are shown by their row.</source>
         <translation>Файл теста %1 не удалось прочитать (%2); вопросы показаны номерами строк.</translation>
     </message>
