@@ -43,7 +43,7 @@ QStringList versionFolders(const QString& testsFolder, const QString& configured
 
 void addVersionsOf(const QString& folder, std::vector<FoundVersion>& found, QStringList& problems) {
     const QDir dir(folder);
-    QStringList unlisted = dir.entryList({"*.qzt"}, QDir::Files);
+    QStringList unlisted = dir.entryList({QStringLiteral("*.") + VersionFileSuffix}, QDir::Files);
     try {
         for (const TestVersion& version : readVersionIndex(folder)) {
             if (!dir.exists(version.file)) continue;
@@ -80,7 +80,7 @@ QByteArray sha256Of(const QByteArray& bytes) {
 QString versionFileName(const QString& testPath, const QByteArray& sha256) {
     const QFileInfo test(testPath);
     return QStringLiteral("%1.%2.%3")
-        .arg(test.completeBaseName(), QString::fromLatin1(sha256.left(HashDigitsInName)), test.suffix());
+        .arg(test.completeBaseName(), QString::fromLatin1(sha256.left(HashDigitsInName)), VersionFileSuffix);
 }
 
 TestVersion storeVersion(const QString& testPath, const QString& versionsFolder, const QDateTime& replaced) {

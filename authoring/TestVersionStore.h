@@ -13,11 +13,14 @@
 #include <vector>
 
 inline constexpr char VersionsFolderName[] = ".versions";
+// Not ".qzt": the student program lists every *.qzt under its tests folder, and an old version
+// must never be offered to a class.
+inline constexpr char VersionFileSuffix[] = "version";
 
 // The folder the teacher's settings name, else ".versions" beside the test.
 QString versionsFolderOf(const QString& testPath, const QString& configuredFolder = {});
 QByteArray sha256Of(const QByteArray& bytes);  // lower-case hex
-// "algebra.qzt" and a hash give "algebra.3f2a0c19be5d7e41.qzt": the test's name for the teacher
+// "algebra.qzt" and a hash give "algebra.3f2a0c19be5d7e41.version": the test's name for the teacher
 // browsing the folder, the hash's first 16 digits for the bytes (the index holds all 64).
 QString versionFileName(const QString& testPath, const QByteArray& sha256);
 

@@ -1,6 +1,8 @@
 // Saving over a test keeps the file it replaces, by the hash of its bytes, exactly when the save
 // changes what the results of that test mean; the store never costs the test file.
+#include "Catalogue.h"
 #include "DocumentPacking.h"
+#include "SharedState.h"
 #include "TestDocumentFile.h"
 #include "TestVersionStore.h"
 #include "VersionedSave.h"
@@ -37,7 +39,7 @@ QByteArray readAll(const QString& path) {
 }
 
 QStringList storedFiles(const QString& folder) {
-    return QDir(folder).entryList({"*.qzt"}, QDir::Files, QDir::Name);
+    return QDir(folder).entryList({"*.version"}, QDir::Files, QDir::Name);
 }
 
 const QDateTime Noon(QDate(2025, 3, 14), QTime(12, 0), Qt::UTC);
@@ -56,7 +58,7 @@ TEST_F(VersionedSave, DeletingAQuestionKeepsTheOldFileNamedByItsHash) {
     edited.questions.erase(edited.questions.begin());
     saveKeepingVersions(test_, edited, versionsFolderOf(test_), Noon);
 
-    const QString name = "algebra." + sha256Of(before).left(16) + ".qzt";
+    const QString name = "algebra." + sha256Of(before).left(16) + ".version";
     EXPECT_EQ(storedFiles(versions_), QStringList{name});
     EXPECT_EQ(readAll(versions_ + "/" + name), before);
     const std::vector<TestVersion> index = readVersionIndex(versions_);
@@ -69,6 +71,19 @@ TEST_F(VersionedSave, DeletingAQuestionKeepsTheOldFileNamedByItsHash) {
     EXPECT_TRUE(index[0].saved.isValid());
     EXPECT_EQ(readTestDocument(test_).questions.size(), 2u);
     EXPECT_EQ(readTestDocument(versions_ + "/" + name).questions[0].question, rtf("one"));
+}
+
+// The student program lists every *.qzt below its tests folder: an old version must not be one.
+TEST_F(VersionedSave, TheStudentProgramsCatalogueListsTheTestNotItsVersions) {
+    writeTestDocument(test_, threeQuestions());
+    TestDocument edited = threeQuestions();
+    edited.questions.pop_back();
+    saveKeepingVersions(test_, edited, versionsFolderOf(test_), Noon);
+    ASSERT_EQ(storedFiles(versions_).size(), 1);
+    Shared().TestFileList.clear();
+    FindTestFiles(dir_.path() + "/", "*.qzt");
+    EXPECT_EQ(Shared().TestFileList, QStringList{test_});
+    Shared().TestFileList.clear();
 }
 
 TEST_F(VersionedSave, KeepsAVersionExactlyWhenTitleOrQuestionsChange) {

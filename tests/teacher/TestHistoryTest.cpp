@@ -141,7 +141,7 @@ TEST_F(TestHistory, DeletingQuestionOneWarnsAndEveryEarlierAttemptStillShowsItsQ
     EXPECT_EQ(asked_[0].title, Title);
     EXPECT_EQ(asked_[0].attempts, Students);
     EXPECT_EQ(readTestDocument(test_).questions.size(), std::size_t(QuestionsInTest - 1));
-    EXPECT_EQ(QDir(tests.filePath(".versions")).entryList({"*.qzt"}).size(), 1);
+    EXPECT_EQ(QDir(tests.filePath(".versions")).entryList({"*.version"}).size(), 1);
 
     // The journal finds the version the save kept while it is open.
     const TestsFolderIndexer& indexer = window_->journal()->testsIndexer();
