@@ -182,7 +182,7 @@ void paintMatrix(ReportPages& pages, const QuestionMatrix& m) {
 void paintStudentPages(ReportPages& pages, const ClassReport& r) {
     for (const Attempt* a : r.shown) {
         pages.newPage();
-        paintStudentReport(pages, {a, r.marks.markOf(a->test, a->correct, a->asked), r.questionsOf(a->test), r.locale});
+        paintStudentReport(pages, {a, r.marks.markOf(a->test, a->correct, a->asked), r.questionsOf(*a), r.locale});
     }
 }
 

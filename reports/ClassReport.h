@@ -22,8 +22,8 @@ struct ClassReport {
     std::vector<QuestionMatrix> matrices;  // of the same tests
     QLocale locale;
     QDateTime made = QDateTime::currentDateTime();
-    // Student pages, when set: the questions of the test of that title, empty when not found.
-    std::function<std::vector<TestQuestion>(const QString& title)> questionsOf;
+    // Student pages, when set: the questions of the test the attempt was taken with, empty when not found.
+    std::function<std::vector<TestQuestion>(const Attempt& attempt)> questionsOf;
 };
 
 // The report's parts worked out from the shown attempts; texts attached when index is given.

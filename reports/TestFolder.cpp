@@ -9,6 +9,7 @@
 #include "TestTable.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -37,6 +38,24 @@ void describeQuestion(QuestionStats& q, const TestQuestion& question) {
                                                           [](const QByteArray& a) { return !a.isEmpty(); })));
 }
 
+// The title of a file, read again only when its size or time changed.
+const ReadTitle& titleOf(const QString& path, const TestFolderIndex* previous, TestFolderIndex& index) {
+    const QFileInfo info(path);
+    if (previous) {
+        const auto known = previous->titles.find(path);
+        if (known != previous->titles.end() && known->second.size == info.size() &&
+            known->second.modified == info.lastModified())
+            return index.titles[path] = known->second;
+    }
+    ReadTitle read{info.size(), info.lastModified(), {}, {}};
+    try {
+        read.title = recordedTitleOf(path);
+    } catch (const std::exception& error) {  // TestFileError, or memory running out on a huge file
+        read.error = QString::fromUtf8(error.what());
+    }
+    return index.titles[path] = read;
+}
+
 }  // namespace
 
 QString TestFolderIndex::fileOf(const QString& title) const {
@@ -55,18 +74,29 @@ QString recordedTitleOf(const QString& testFile) {
     return printableCp1251(cutToCapacity(title, RecordLayout::TitleCapacity));
 }
 
-TestFolderIndex indexTestFolder(const QString& folder, const std::function<bool()>& stopped) {
+TestFolderIndex indexTestFolder(const QString& folder, const std::function<bool()>& stopped,
+                                const std::vector<KnownVersion>& versions, const TestFolderIndex* previous) {
     TestFolderIndex index;
     index.folder = folder;
     for (const QString& path : testFilesIn(folder)) {
-        if (stopped && stopped()) break;
-        try {
-            index.fileOfTitle.try_emplace(recordedTitleOf(path), path);
-        } catch (const std::exception& error) {  // TestFileError, or memory running out on a huge file
-            index.unreadable << QStringLiteral("%1: %2").arg(path, QString::fromUtf8(error.what()));
-        }
+        if (stopped && stopped()) return index;
+        const ReadTitle& read = titleOf(path, previous, index);
+        if (read.error.isEmpty()) index.fileOfTitle.try_emplace(read.title, path);
+        else index.unreadable << QStringLiteral("%1: %2").arg(path, read.error);
+    }
+    for (const KnownVersion& version : versions) {
+        if (stopped && stopped()) return index;
+        const ReadTitle& read = titleOf(version.file, previous, index);
+        if (read.error.isEmpty()) index.versionsOfTitle[read.title].push_back(version);
+        else index.unreadable << QStringLiteral("%1: %2").arg(version.file, read.error);
     }
     return index;
+}
+
+ResolvedVersion TestFolderIndex::versionOf(const QString& title, const VersionQuery& query) const {
+    const auto versions = versionsOfTitle.find(title);
+    return resolveVersion(versions == versionsOfTitle.end() ? std::vector<KnownVersion>{} : versions->second,
+                          fileOf(title), query);
 }
 
 std::vector<TestQuestion> readTestQuestions(const QString& testFile) {
@@ -95,6 +125,19 @@ QString firstLineOf(const QByteArray& rtf) {
     return {};
 }
 
+QString attachQuestionTexts(TestStats& test, const QString& file) {
+    try {
+        const std::vector<TestQuestion> rows = readTestQuestions(file);
+        for (QuestionStats& q : test.questions)
+            if (q.row >= 1 && q.row <= int(rows.size())) describeQuestion(q, rows[std::size_t(q.row - 1)]);
+        test.testFile = file;
+        test.rowsInFile = int(rows.size());
+        return {};
+    } catch (const std::exception& error) {
+        return QStringLiteral("%1: %2").arg(file, QString::fromUtf8(error.what()));
+    }
+}
+
 QStringList attachQuestionTexts(std::vector<TestStats>& tests, const TestFolderIndex& index) {
     QStringList missing;
     for (TestStats& test : tests) {
@@ -103,15 +146,7 @@ QStringList attachQuestionTexts(std::vector<TestStats>& tests, const TestFolderI
             missing << QStringLiteral("no test file titled \"%1\" in %2").arg(test.title, index.folder);
             continue;
         }
-        try {
-            const std::vector<TestQuestion> rows = readTestQuestions(file);
-            for (QuestionStats& q : test.questions)
-                if (q.row >= 1 && q.row <= int(rows.size())) describeQuestion(q, rows[std::size_t(q.row - 1)]);
-            test.testFile = file;
-            test.rowsInFile = int(rows.size());
-        } catch (const std::exception& error) {
-            missing << QStringLiteral("%1: %2").arg(file, QString::fromUtf8(error.what()));
-        }
+        if (const QString error = attachQuestionTexts(test, file); !error.isEmpty()) missing << error;
     }
     return missing;
 }

@@ -1,7 +1,6 @@
 #include "EditedTest.h"
 
 #include "DocumentPacking.h"
-#include "QuestionProblems.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "TestFile.h"
@@ -50,7 +49,8 @@ void EditedTest::markUnsaved() {
     undoStack_.resetClean();
 }
 
-void EditedTest::load(const TestDocument& document, const std::vector<QString>& importWarnings) {
+void EditedTest::load(const TestDocument& document, const std::vector<QString>& importWarnings,
+                      const std::vector<QString>& importLosses) {
     emit aboutToReset();
     undoStack_.clear();
     settings_ = document.settings;
@@ -63,8 +63,11 @@ void EditedTest::load(const TestDocument& document, const std::vector<QString>& 
         auto edited = std::make_shared<EditedQuestion>();
         edited->packed = document.documentsPacked ? question : packedQuestion(question);
         if (questions_.size() < importWarnings.size()) edited->importWarning = importWarnings[questions_.size()];
+        if (questions_.size() < importLosses.size()) edited->importLoss = importLosses[questions_.size()];
         questions_.push_back(std::move(edited));
+        questions_.back()->fileRow = static_cast<int>(questions_.size());
     }
+    rowsInFile_ = questionCount();
     emit reset();
 }
 
@@ -123,7 +126,7 @@ const QuestionEntry& EditedTest::entry(int question) {
             documents[slot] = read[slot].get();
         }
     }
-    edited.entry = QuestionEntry{firstLine(*documents[0]), questionProblems(documents)};
+    edited.entry = QuestionEntry{firstLine(*documents[0]), questionFlags(documents)};
     return *edited.entry;
 }
 
@@ -207,13 +210,15 @@ void EditedTest::relocateQuestion(int from, int to) {
     emit questionsChanged();
 }
 
-void EditedTest::appendQuestions(const std::vector<AuthoredQuestion>& questions, const std::vector<QString>& warnings) {
+void EditedTest::appendQuestions(const std::vector<AuthoredQuestion>& questions, const std::vector<QString>& warnings,
+                                 const std::vector<QString>& losses) {
     std::vector<EditedQuestionPtr> edited;
     edited.reserve(questions.size());
     for (std::size_t i = 0; i < questions.size(); ++i) {
         auto question = std::make_shared<EditedQuestion>();
         question->packed = packedQuestion(questions[i]);
         if (i < warnings.size()) question->importWarning = warnings[i];
+        if (i < losses.size()) question->importLoss = losses[i];
         edited.push_back(std::move(question));
     }
     undoStack_.push(new AppendQuestionsCommand(*this, std::move(edited)));
@@ -231,4 +236,35 @@ void EditedTest::removeLastQuestions(int count) {
 
 const QString& EditedTest::importWarning(int index) const {
     return questions_.at(static_cast<std::size_t>(index))->importWarning;
+}
+
+QStringList EditedTest::problems(int index) {
+    QStringList all = entry(index).flags.problems;
+    if (const QString& loss = questions_.at(static_cast<std::size_t>(index))->importLoss; !loss.isEmpty())
+        all << tr("The import lost: %1").arg(loss);
+    return all;
+}
+
+QStringList EditedTest::information(int index) {
+    QStringList all = entry(index).flags.information;
+    if (const QString& warning = importWarning(index); !warning.isEmpty()) all << tr("Imported with a warning: %1").arg(warning);
+    return all;
+}
+
+void EditedTest::markSaved() {
+    for (std::size_t i = 0; i < questions_.size(); ++i) questions_[i]->fileRow = static_cast<int>(i + 1);
+    rowsInFile_ = questionCount();
+    undoStack_.setClean();
+}
+
+// Rows kept in their places, with questions added after them, keep the meaning of earlier results.
+bool EditedTest::movesOrDeletesFileRows() const {
+    int kept = 0;
+    for (std::size_t i = 0; i < questions_.size(); ++i) {
+        const int row = questions_[i]->fileRow;
+        if (row == 0) continue;
+        if (row != static_cast<int>(i + 1)) return true;
+        ++kept;
+    }
+    return kept < rowsInFile_;
 }

@@ -2,6 +2,7 @@
 // The test open in the editor: the model from authoring/ with its documents packed as the file
 // holds them, plus, for each question the teacher has looked at, its six documents as
 // QTextDocuments. Every change goes through one undo stack.
+#include "QuestionProblems.h"
 #include "TestDocument.h"
 
 #include <QObject>
@@ -20,12 +21,14 @@ constexpr int DocumentsPerQuestion = 6;  // the question, then answers 1..5 (1 i
 // What the question list shows of a question.
 struct QuestionEntry {
     QString firstLine;
-    QStringList problems;  // what the student program would stumble on
+    QuestionFlags flags;  // of its documents
 };
 
 struct EditedQuestion {
     AuthoredQuestion packed;  // the documents packed, as the file holds them
     QString importWarning;    // what an import changed to make the question fit; shown in the list
+    QString importLoss;       // what an import could not bring (audio, a missing picture): a problem
+    int fileRow = 0;          // its row in the file as last opened or saved; 0 for a question made since
     std::array<std::unique_ptr<QTextDocument>, DocumentsPerQuestion> documents;  // made on first use
     std::optional<QuestionEntry> entry;  // worked out when the list first shows the question
     ~EditedQuestion();
@@ -37,15 +40,18 @@ class EditedTest : public QObject {
 public:
     explicit EditedTest(QObject* parent = nullptr);
 
-    // Clears the undo history; warnings of an import by question index, if it came from one.
-    void load(const TestDocument& document, const std::vector<QString>& importWarnings = {});
+    // Clears the undo history; warnings and losses of an import by question index, if it came from one.
+    void load(const TestDocument& document, const std::vector<QString>& importWarnings = {},
+              const std::vector<QString>& importLosses = {});
     void markUnsaved();                       // e.g. restored or imported work not yet in its file
     TestDocument toTestDocument() const;      // documents inflated, for other formats
     TestDocument toPackedDocument() const;    // for the file: documents not changed are not packed again
     AuthoredQuestion questionAsStored(int index) const;  // inflated
     QUndoStack& undoStack() { return undoStack_; }
     bool isModified() const { return !undoStack_.isClean(); }
-    void markSaved() { undoStack_.setClean(); }
+    void markSaved();  // the rows as they are now are the file's rows
+    // Whether saving would delete or move rows of the file: earlier results then name other questions.
+    bool movesOrDeletesFileRows() const;
 
     const TestSettings& settings() const { return settings_; }
     void editSettings(const TestSettings& settings);  // undoable
@@ -61,10 +67,15 @@ public:
     void duplicateQuestion(int index);
     void deleteQuestion(int index);
     void moveQuestion(int from, int to);
-    // Imported questions, with the warnings of the import by index into them.
-    void appendQuestions(const std::vector<AuthoredQuestion>& questions, const std::vector<QString>& warnings);
+    // Imported questions, with the warnings and losses of the import by index into them.
+    void appendQuestions(const std::vector<AuthoredQuestion>& questions, const std::vector<QString>& warnings,
+                         const std::vector<QString>& losses = {});
 
     const QString& importWarning(int index) const;
+    // What the list marks: problems of the documents and what an import lost; information of the
+    // documents and what an import changed to fit.
+    QStringList problems(int index);
+    QStringList information(int index);
 
     // The raw changes the undo commands make.
     void insertQuestion(int at, EditedQuestionPtr question);
@@ -89,5 +100,6 @@ private:
     // left NULL and columns of its own. Its settings and questions stay empty.
     TestDocument restOfFile_;
     std::vector<EditedQuestionPtr> questions_;
+    int rowsInFile_ = 0;
     QUndoStack undoStack_;
 };

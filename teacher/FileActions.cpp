@@ -2,13 +2,18 @@
 
 #include "BankActions.h"
 #include "EditedTest.h"
+#include "JournalFolders.h"
 #include "RecentFiles.h"
 #include "TestDocumentFile.h"
 #include "TestFile.h"
+#include "TestFolder.h"
+#include "TestVersionStore.h"
+#include "VersionedSave.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -28,6 +33,7 @@ TestDocument newDocument() {
 FileActions::FileActions(EditedTest& test, QWidget& window) : QObject(&window), test_(test), window_(window) {
     askUnsaved = [this] { return askUnsavedWithDialog(); };
     askSavePath = [this] { return askSavePathWithDialog(); };
+    askHistoryChange = [this](const QString& title, int attempts) { return askHistoryChangeWithDialog(title, attempts); };
     askRestore = [this] {
         return QMessageBox::question(&window_, tr("Restore unsaved test"),
                                      tr("The editor closed without saving a test last time. "
@@ -86,8 +92,43 @@ bool FileActions::saveAs() {
 }
 
 bool FileActions::saveTo(const QString& path) {
+    const HistoryAnswer answer = askAboutHistory(path);
+    switch (answer.choice) {
+    case HistoryChoice::SaveAnyway: return writeTo(path);
+    case HistoryChoice::SaveAsNewTest: return saveAsNewTest(answer.newTitle);
+    case HistoryChoice::Cancel: return false;
+    }
+    return false;
+}
+
+// Results name their test by its title and their questions by row: rows deleted or moved in the
+// open test's own file change what earlier attempts mean, and the teacher decides.
+HistoryAnswer FileActions::askAboutHistory(const QString& path) {
+    const HistoryAnswer unchanged{HistoryChoice::SaveAnyway, {}};
+    if (path != path_ || !attemptsOf || !test_.movesOrDeletesFileRows()) return unchanged;
+    QString title;
     try {
-        writeTestDocument(path, test_.toPackedDocument());
+        title = recordedTitleOf(path);
+    } catch (const std::exception&) {
+        return unchanged;  // a file that does not read is no test anyone has taken
+    }
+    const int attempts = attemptsOf(title);
+    return attempts > 0 ? askHistoryChange(title, attempts) : unchanged;
+}
+
+// The open file stays as the earlier attempts knew it; the changes go to a new file, under a
+// title of their own so that new results do not mix with the old ones.
+bool FileActions::saveAsNewTest(const QString& title) {
+    if (title.trimmed().isEmpty()) return false;
+    TestSettings settings = test_.settings();
+    settings.title = title.trimmed();
+    test_.editSettings(settings);
+    return saveAs();
+}
+
+bool FileActions::writeTo(const QString& path) {
+    try {
+        saveKeepingVersions(path, test_.toPackedDocument(), versionsFolderOf(path, configuredVersionsFolder()));
     } catch (const std::exception& error) {
         QMessageBox::critical(&window_, tr("Save test"),
                               tr("The test was not saved to %1; the file there is unchanged.\n%2")
@@ -130,6 +171,28 @@ UnsavedChoice FileActions::askUnsavedWithDialog() {
     if (box.clickedButton() == saveButton) return UnsavedChoice::Save;
     if (box.clickedButton() == discardButton) return UnsavedChoice::Discard;
     return UnsavedChoice::Cancel;
+}
+
+HistoryAnswer FileActions::askHistoryChangeWithDialog(const QString& title, int attempts) {
+    QMessageBox box(QMessageBox::Warning, tr("Questions deleted or moved"),
+                    tr("The results folder holds %n attempt(s) of the test \"%1\". This save deletes or moves "
+                       "questions, so the rows those results name would hold other questions.",
+                       nullptr, attempts).arg(title),
+                    QMessageBox::NoButton, &window_);
+    box.setInformativeText(tr("Save as a new test: this file stays as the students saw it, and the changes go "
+                              "to a new file with a new title.\nSave anyway: the file is replaced; the journal "
+                              "shows earlier attempts with the version kept in the versions folder."));
+    QPushButton* newTest = box.addButton(tr("Save as a new test..."), QMessageBox::AcceptRole);
+    QPushButton* anyway = box.addButton(tr("Save anyway"), QMessageBox::DestructiveRole);
+    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(newTest);
+    box.exec();
+    if (box.clickedButton() == anyway) return {HistoryChoice::SaveAnyway, {}};
+    if (box.clickedButton() != newTest) return {HistoryChoice::Cancel, {}};
+    bool accepted = false;
+    const QString newTitle = QInputDialog::getText(&window_, tr("Save as a new test"), tr("Title of the new test:"),
+                                                   QLineEdit::Normal, tr("%1 (new)").arg(title), &accepted);
+    return accepted ? HistoryAnswer{HistoryChoice::SaveAsNewTest, newTitle} : HistoryAnswer{};
 }
 
 QString FileActions::askSavePathWithDialog() {

@@ -1,6 +1,8 @@
 #pragma once
 // New, Open, Save, Save As and Close of the edited test, the question before losing changes,
-// and the recovery copy written every minute while changes are unsaved.
+// and the recovery copy written every minute while changes are unsaved. A save keeps the file it
+// replaces in the versions folder, and asks first when it deletes or moves questions of a test
+// that students have taken.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -13,6 +15,12 @@ class QWidget;
 struct TestDocument;
 
 enum class UnsavedChoice { Save, Discard, Cancel };
+enum class HistoryChoice { SaveAsNewTest, SaveAnyway, Cancel };
+struct HistoryAnswer {
+    HistoryChoice choice = HistoryChoice::Cancel;
+    QString newTitle;  // of the new test
+};
+
 
 class FileActions : public QObject {
     Q_OBJECT
@@ -36,6 +44,11 @@ public:
     std::function<UnsavedChoice()> askUnsaved;
     std::function<QString()> askSavePath;
     std::function<bool()> askRestore;
+    // Asked before a save deletes or moves questions of the test with that title, of which the
+    // results folder holds that many attempts.
+    std::function<HistoryAnswer(const QString& title, int attempts)> askHistoryChange;
+    // How many attempts of a test title the journal's results folder holds; set by the window.
+    std::function<int(const QString& title)> attemptsOf;
     // Opens a question bank as a new test; set by the window.
     std::function<bool(const QString& path)> openBank;
 
@@ -48,7 +61,11 @@ signals:
 
 private:
     void setPath(const QString& path);
+    bool writeTo(const QString& path);
+    HistoryAnswer askAboutHistory(const QString& path);
+    bool saveAsNewTest(const QString& title);
     UnsavedChoice askUnsavedWithDialog();
+    HistoryAnswer askHistoryChangeWithDialog(const QString& title, int attempts);
     QString askSavePathWithDialog();
 
     EditedTest& test_;

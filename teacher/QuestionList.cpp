@@ -4,6 +4,7 @@
 #include "QuestionListModel.h"
 #include "QuestionListView.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTimer>
@@ -24,13 +25,15 @@ QToolButton* button(const QString& text, const QString& name, QWidget* parent) {
 
 QuestionList::QuestionList(EditedTest& test, QWidget* parent)
     : QWidget(parent), test_(test), model_(new QuestionListModel(test, this)), list_(new QuestionListView),
-      search_(new QLineEdit) {
+      search_(new QLineEdit), problemsOnly_(new QCheckBox(tr("Problems only"))) {
     setObjectName("questionList");
     list_->setObjectName("questions");
     list_->setModel(model_);
     search_->setObjectName("search");
     search_->setPlaceholderText(tr("Search questions"));
     search_->setClearButtonEnabled(true);
+    problemsOnly_->setObjectName("problemsOnly");
+    problemsOnly_->setToolTip(tr("Show only the questions marked with a problem; F8 goes to the next one"));
 
     auto* buttons = new QHBoxLayout;
     const struct {
@@ -51,7 +54,10 @@ QuestionList::QuestionList(EditedTest& test, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(search_);
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(search_, 1);
+    filters->addWidget(problemsOnly_);
+    layout->addLayout(filters);
     layout->addWidget(list_);
     layout->addLayout(buttons);
 
@@ -63,6 +69,7 @@ QuestionList::QuestionList(EditedTest& test, QWidget* parent)
     searchDelay_.setInterval(300);
     connect(&searchDelay_, &QTimer::timeout, this, &QuestionList::applySearch);
     connect(search_, &QLineEdit::textChanged, &searchDelay_, qOverload<>(&QTimer::start));
+    connect(problemsOnly_, &QCheckBox::toggled, this, &QuestionList::applySearch);
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { lastCurrent_ = currentQuestion(); });
     connect(model_, &QAbstractItemModel::modelReset, this, &QuestionList::restoreCurrent);
 }
@@ -82,10 +89,18 @@ void QuestionList::restoreCurrent() {
     applySearch();
 }
 
+bool QuestionList::hasProblem(int index) const { return !test_.problems(index).isEmpty(); }
+
 // Only a search reads every document; the documents not open in the editor are let go again.
+// A question that loses its problem while shown stays until the filter is applied again, so the
+// row being mended does not vanish under the teacher's hands.
 void QuestionList::applySearch() {
     const QString needle = search_->text().trimmed();
     for (int i = 0; i < test_.questionCount(); ++i) {
+        if (problemsOnly_->isChecked() && !hasProblem(i)) {
+            list_->setRowHidden(i, true);
+            continue;
+        }
         bool found = needle.isEmpty();
         for (int slot = 0; slot < DocumentsPerQuestion && !found; ++slot)
             found = test_.plainText(i, slot).contains(needle, Qt::CaseInsensitive);
@@ -124,4 +139,16 @@ void QuestionList::moveUp() {
 void QuestionList::moveDown() {
     const int index = currentQuestion();
     if (index >= 0 && index + 1 < test_.questionCount()) moveQuestion(index, index + 1);
+}
+
+bool QuestionList::selectNextProblem() {
+    const int count = test_.questionCount();
+    for (int step = 1; step <= count; ++step) {
+        const int index = (std::max(currentQuestion(), -1) + step) % count;
+        if (!list_->isRowHidden(index) && hasProblem(index)) {
+            selectQuestion(index);
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The numbered list of questions with their first lines, markers for problems and for changes an
-// import made, the buttons that change the list, dragging to reorder, and a search by text.
+// import made, the buttons that change the list, dragging to reorder, a search by text, and a way
+// through the problems: the next one, or only them.
 #include <QTimer>
 #include <QWidget>
 
 class EditedTest;
+class QCheckBox;
 class QLineEdit;
 class QuestionListModel;
 class QuestionListView;
@@ -16,6 +18,7 @@ public:
     int currentQuestion() const;
     void selectQuestion(int index);
     QuestionListView* list() const { return list_; }
+    QCheckBox* problemsOnly() const { return problemsOnly_; }
 
     void addQuestion();
     void duplicateQuestion();
@@ -23,6 +26,7 @@ public:
     void moveUp();
     void moveDown();
     void moveQuestion(int from, int to);
+    bool selectNextProblem();  // after the current question, from the top past the last; false when none
 
 signals:
     void currentQuestionChanged(int index);
@@ -30,11 +34,13 @@ signals:
 private:
     void restoreCurrent();
     void applySearch();
+    bool hasProblem(int index) const;
 
     EditedTest& test_;
     QuestionListModel* model_;
     QuestionListView* list_;
     QLineEdit* search_;
+    QCheckBox* problemsOnly_;
     QTimer searchDelay_;
     int lastCurrent_ = 0;
 };

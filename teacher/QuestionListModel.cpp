@@ -38,20 +38,24 @@ QVariant QuestionListModel::data(const QModelIndex& index, int role) const {
     const int row = index.row();
     switch (role) {
     case Qt::DisplayRole: return QString("%1. %2").arg(row + 1).arg(test_.entry(row).firstLine);
-    case Qt::UserRole: return test_.entry(row).problems;
+    case Qt::UserRole: return test_.problems(row);
     case ImportWarningRole: return test_.importWarning(row);
+    case InformationRole: return test_.information(row);
+    case MarkerRole: return int(markerOf(row));
     case Qt::DecorationRole: {
-        const bool problems = !test_.entry(row).problems.isEmpty();
-        if (!problems && test_.importWarning(row).isEmpty()) return blankIcon();
-        return QApplication::style()->standardIcon(problems ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation);
+        const QuestionMarker marker = markerOf(row);
+        if (marker == QuestionMarker::None) return blankIcon();
+        return QApplication::style()->standardIcon(marker == QuestionMarker::Problem ? QStyle::SP_MessageBoxWarning
+                                                                                     : QStyle::SP_MessageBoxInformation);
     }
-    case Qt::ToolTipRole: {
-        QStringList tip = test_.entry(row).problems;
-        if (!test_.importWarning(row).isEmpty()) tip << tr("Imported with a warning: %1").arg(test_.importWarning(row));
-        return tip.join('\n');
-    }
+    case Qt::ToolTipRole: return (test_.problems(row) + test_.information(row)).join('\n');
     default: return {};
     }
+}
+
+QuestionMarker QuestionListModel::markerOf(int row) const {
+    if (!test_.problems(row).isEmpty()) return QuestionMarker::Problem;
+    return test_.information(row).isEmpty() ? QuestionMarker::None : QuestionMarker::Information;
 }
 
 // Rows are dragged; drops land between them, on the list itself.

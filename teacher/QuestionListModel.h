@@ -1,13 +1,17 @@
 #pragma once
 // The questions of the edited test as rows of a list: number and first line, a marker and tooltip
-// for problems and for what an import changed. A row is worked out when a view first asks for it,
-// so a long test opens without reading every document.
+// for problems, another for information (what an import changed, fewer than five answers). A row
+// is worked out when a view first asks for it, so a long test opens without reading every document.
 #include <QAbstractListModel>
 
 class EditedTest;
 
-// Qt::UserRole holds a row's problems, ImportWarningRole what an import changed.
+// Qt::UserRole holds a row's problems, ImportWarningRole what an import changed, InformationRole
+// its information and MarkerRole which marker it shows.
 constexpr int ImportWarningRole = Qt::UserRole + 1;
+constexpr int InformationRole = Qt::UserRole + 2;
+constexpr int MarkerRole = Qt::UserRole + 3;
+enum class QuestionMarker { None, Information, Problem };
 
 class QuestionListModel : public QAbstractListModel {
     Q_OBJECT
@@ -17,6 +21,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+
+    QuestionMarker markerOf(int row) const;
 
 private:
     EditedTest& test_;

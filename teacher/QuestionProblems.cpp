@@ -1,13 +1,15 @@
 #include "QuestionProblems.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
+#include <QCoreApplication>  // Q_DECLARE_TR_FUNCTIONS
 #include <QImage>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,21 +38,48 @@ bool hasLargePicture(const QTextDocument& document) {
 
 }  // namespace
 
-QStringList questionProblems(const std::array<const QTextDocument*, 6>& documents) {
-    QStringList problems;
-    if (documents[0]->isEmpty()) problems << QCoreApplication::translate("QuestionProblems", "The question is empty");
-    QSet<QString> answers;
-    bool emptyAnswer = false, equalAnswers = false, largePicture = hasLargePicture(*documents[0]);
+namespace {
+
+// The context of the list's texts in the translations.
+struct QuestionProblems {
+    Q_DECLARE_TR_FUNCTIONS(QuestionProblems)
+};
+
+// Answer boxes are filled from the first: a gap shifts the boxes of the answers after it, and an
+// empty first box is a right answer nobody can choose.
+void addAnswerFlags(const std::array<const QTextDocument*, 6>& documents, QuestionFlags& flags) {
+    QSet<QString> texts;
+    bool gap = false, gapBeforeFilled = false, equal = false;
+    int filled = 0;
     for (std::size_t slot = 1; slot < documents.size(); ++slot) {
         const QTextDocument& answer = *documents[slot];
+        if (answer.isEmpty()) {
+            gap = true;
+            continue;
+        }
+        ++filled;
+        gapBeforeFilled = gapBeforeFilled || gap;
         const QString text = answer.toPlainText().trimmed();
-        if (answer.isEmpty()) emptyAnswer = true;
-        else if (answers.contains(text) && !text.isEmpty()) equalAnswers = true;
-        answers.insert(text);
-        largePicture = largePicture || hasLargePicture(answer);
+        equal = equal || (!text.isEmpty() && texts.contains(text));
+        texts.insert(text);
     }
-    if (emptyAnswer) problems << QCoreApplication::translate("QuestionProblems", "An answer is empty");
-    if (equalAnswers) problems << QCoreApplication::translate("QuestionProblems", "Two answers are equal");
-    if (largePicture) problems << QCoreApplication::translate("QuestionProblems", "A picture is larger than 1 MB");
-    return problems;
+    if (documents[1]->isEmpty())
+        flags.problems << QuestionProblems::tr("The right answer (answer 1) is empty");
+    else if (gapBeforeFilled)
+        flags.problems << QuestionProblems::tr("An empty answer stands before a filled one");
+    if (equal) flags.problems << QuestionProblems::tr("Two answers are equal");
+    if (filled < 5)
+        flags.information << QuestionProblems::tr("%n answer(s); the other boxes stay empty", nullptr, filled);
+}
+
+}  // namespace
+
+QuestionFlags questionFlags(const std::array<const QTextDocument*, 6>& documents) {
+    QuestionFlags flags;
+    if (documents[0]->isEmpty()) flags.problems << QuestionProblems::tr("The question is empty");
+    addAnswerFlags(documents, flags);
+    const bool largePicture = std::any_of(documents.begin(), documents.end(),
+                                          [](const QTextDocument* document) { return hasLargePicture(*document); });
+    if (largePicture) flags.problems << QuestionProblems::tr("A picture is larger than 1 MB");
+    return flags;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// What the student program would stumble on in one question, as short texts for the list.
+// What the list says of one question: problems, which the student program would stumble on or
+// which make the question wrong, and information, which is normal but worth knowing (a question
+// with fewer than five answers is an ordinary question).
 #include <QStringList>
 
 #include <array>
@@ -8,5 +10,10 @@ class QTextDocument;
 
 constexpr qsizetype LargestPictureBytes = 1024 * 1024;
 
+struct QuestionFlags {
+    QStringList problems;
+    QStringList information;
+};
+
 // The question's documents: the question, then its five answers.
-QStringList questionProblems(const std::array<const QTextDocument*, 6>& documents);
+QuestionFlags questionFlags(const std::array<const QTextDocument*, 6>& documents);

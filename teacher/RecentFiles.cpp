@@ -1,5 +1,8 @@
 #include "RecentFiles.h"
 
+#include "JournalFolders.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -22,9 +25,14 @@ void rememberRecentFile(const QString& path) {
 }
 
 QString testsDialogFolder(const QString& openTest) {
+    const auto folderOf = [](const QString& file) {
+        return !file.isEmpty() && QFileInfo(file).absoluteDir().exists() ? QFileInfo(file).absolutePath() : QString();
+    };
+    if (const QString open = folderOf(openTest); !open.isEmpty()) return open;
+    const QString tests = configuredTestsFolder(QCoreApplication::applicationDirPath());
+    if (!tests.isEmpty() && QFileInfo(tests).isDir()) return tests;
     const QStringList recent = recentFiles();
-    const QString known = !openTest.isEmpty() ? openTest : recent.isEmpty() ? QString() : recent.first();
-    if (!known.isEmpty() && QFileInfo(known).absoluteDir().exists()) return QFileInfo(known).absolutePath();
+    if (const QString last = folderOf(recent.value(0)); !last.isEmpty()) return last;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 

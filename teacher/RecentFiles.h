@@ -8,8 +8,9 @@ constexpr int MostRecentFiles = 8;
 QStringList recentFiles();
 void rememberRecentFile(const QString& path);
 
-// The open test's folder, else that of the test opened last, else the documents folder: never
-// the folder the program happened to be started from.
+// The open test's folder; with no test open yet, the tests folder of "param.ini" (where the
+// student program finds its tests), else that of the test opened last, else the documents folder:
+// never the folder the program happened to be started from.
 QString testsDialogFolder(const QString& openTest);
 // The folder the last picture came from, else the pictures folder.
 QString picturesDialogFolder();

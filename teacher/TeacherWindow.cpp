@@ -30,12 +30,13 @@
 TeacherWindow::TeacherWindow(QWidget* parent)
     : QMainWindow(parent), test_(new EditedTest(this)), files_(new FileActions(*test_, *this)),
       banks_(new BankActions(*test_, *files_, *this)),
-      tabs_(new QTabWidget), format_(new FormatToolBar(this)), trial_(new TestTrial(this)) {
+      tabs_(new QTabWidget), format_(new FormatToolBar(this)), trial_(new TestTrial(this)),
+      journal_(new JournalWidget) {
     setObjectName("teacherWindow");
     tabs_->setObjectName("tabs");
     editorTab_ = makeEditorTab();
     tabs_->addTab(editorTab_, tr("Test editor"));
-    tabs_->addTab(new JournalWidget, tr("Results journal"));
+    tabs_->addTab(journal_, tr("Results journal"));
     setCentralWidget(tabs_);
     makeFileMenu();
     makeEditMenu();
@@ -47,6 +48,7 @@ TeacherWindow::TeacherWindow(QWidget* parent)
     connect(editor_, &QuestionEditor::activeEditorChanged, format_, &FormatToolBar::setTarget);
     connect(tabs_, &QTabWidget::currentChanged, this, &TeacherWindow::showToolsOfTab);
     files_->openBank = [this](const QString& path) { return banks_->openBank(path); };
+    files_->attemptsOf = [this](const QString& title) { return journal_->attemptsOf(title); };
     connect(files_, &FileActions::pathChanged, this, &TeacherWindow::showTitle);
     connect(&test_->undoStack(), &QUndoStack::cleanChanged, this, &TeacherWindow::showTitle);
     connect(test_, &EditedTest::questionsChanged, this, &TeacherWindow::showStatus);
@@ -128,6 +130,10 @@ void TeacherWindow::makeEditMenu() {
     questions->addAction(tr("De&lete question"), QKeySequence("Ctrl+Shift+Del"), list_, &QuestionList::deleteQuestion);
     questions->addAction(tr("Move &up"), QKeySequence("Ctrl+Shift+Up"), list_, &QuestionList::moveUp);
     questions->addAction(tr("Move do&wn"), QKeySequence("Ctrl+Shift+Down"), list_, &QuestionList::moveDown);
+    questions->addSeparator();
+    questions->addAction(tr("&Next problem"), QKeySequence("F8"), this, [this] {
+        if (!list_->selectNextProblem()) statusBar()->showMessage(tr("No question is marked with a problem."), 4000);
+    })->setObjectName("nextProblem");
 }
 
 void TeacherWindow::makeTestMenu() {

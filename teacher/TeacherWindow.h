@@ -7,6 +7,7 @@ class BankActions;
 class EditedTest;
 class FileActions;
 class FormatToolBar;
+class JournalWidget;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -30,6 +31,7 @@ public:
     QuestionEditor* questionEditor() const { return editor_; }
     FormatToolBar* formatToolBar() const { return format_; }
     TestTrial& trial() { return *trial_; }
+    JournalWidget* journal() const { return journal_; }
 
     void previewQuestion();
     void tryTest();
@@ -59,6 +61,7 @@ private:
     QuestionEditor* editor_ = nullptr;
     FormatToolBar* format_;
     TestTrial* trial_;
+    JournalWidget* journal_;
     QMenu* recentMenu_ = nullptr;
     QLabel* questionCount_ = nullptr;
 };

@@ -47,7 +47,7 @@ QString answerStyle(const QColor& colour) {
 }  // namespace
 
 AttemptDetailView::AttemptDetailView(const Attempt& a, std::vector<TestQuestion> rows, const QString& note,
-                                     QWidget* parent)
+                                     const QString& source, QWidget* parent)
     : QDialog(parent), attempt_(a), rows_(std::move(rows)) {
     setWindowTitle(tr("Attempt of %1 %2").arg(a.lastName, a.firstName));
     auto* layout = new QVBoxLayout(this);
@@ -56,6 +56,11 @@ AttemptDetailView::AttemptDetailView(const Attempt& a, std::vector<TestQuestion>
                                           a.timeSpent)
                                      .arg(a.correct)
                                      .arg(a.asked)));
+    source_ = new QLabel(source, this);
+    source_->setObjectName("versionSource");
+    source_->setWordWrap(true);
+    source_->setVisible(!source.isEmpty());
+    layout->addWidget(source_);
     if (!note.isEmpty()) {
         auto* noteLabel = new QLabel(note, this);
         noteLabel->setWordWrap(true);

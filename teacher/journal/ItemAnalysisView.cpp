@@ -128,7 +128,7 @@ QChartView* distributionChart(const TestStats& test) {
 
 }  // namespace
 
-ItemAnalysisView::ItemAnalysisView(const std::vector<TestStats>& tests, const QString& note, QWidget* parent)
+ItemAnalysisView::ItemAnalysisView(const std::vector<AnalysedTest>& tests, const QString& note, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(tr("Item analysis"));
     auto* layout = new QVBoxLayout(this);
@@ -164,16 +164,23 @@ void ItemAnalysisView::setMinimumSample(int answers) {
     minimumSample_->setValue(answers);
 }
 
-void ItemAnalysisView::showTests(const std::vector<TestStats>& tests) {
+void ItemAnalysisView::showTests(const std::vector<AnalysedTest>& tests) {
     const int current = tabs_->currentIndex();
     while (tabs_->count() > 0) {
         QWidget* page = tabs_->widget(0);
         tabs_->removeTab(0);
         delete page;
     }
-    for (const TestStats& test : tests) {
+    for (const AnalysedTest& analysed : tests) {
+        const TestStats& test = analysed.stats;
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
+        if (!analysed.source.isEmpty()) {
+            auto* source = new QLabel(analysed.source, page);
+            source->setObjectName("versionSource");
+            source->setWordWrap(true);
+            pageLayout->addWidget(source);
+        }
         auto* figures = new QLabel(figuresOf(test), page);
         figures->setWordWrap(true);
         pageLayout->addWidget(figures);
@@ -181,7 +188,8 @@ void ItemAnalysisView::showTests(const std::vector<TestStats>& tests) {
         splitter->addWidget(questionTable(test));
         splitter->addWidget(distributionChart(test));
         pageLayout->addWidget(splitter, 1);
-        tabs_->addTab(page, tr("%1 (%2 attempts)").arg(test.title).arg(test.attempts));
+        const QString title = analysed.version.isEmpty() ? test.title : tr("%1, %2").arg(test.title, analysed.version);
+        tabs_->addTab(page, tr("%1 (%2 attempts)").arg(title).arg(test.attempts));
     }
     tabs_->setCurrentIndex(std::max(0, current));
 }

@@ -9,15 +9,21 @@ namespace {
 constexpr int RecentCount = 8;
 const QString RecentKey = QStringLiteral("journal/recentFolders");
 const QString TestsKey = QStringLiteral("journal/testsFolder");
+const QString VersionsKey = QStringLiteral("versions/folder");
 
 QSettings teacherSettings() { return QSettings(QStringLiteral("Quizzard"), QStringLiteral("quizzard-teacher")); }
 
 // The folder as the student program reads it from "param.ini" (beside it, or the installed one),
-// with "/" for "\"; the program's own folder when the value is empty or absent.
-QString paramsFolder(std::optional<QString> ParamsFolders::*key, const QString& executableFolder) {
+// with "/" for "\"; empty when the value is empty or absent.
+QString configuredFolder(std::optional<QString> ParamsFolders::*key, const QString& executableFolder) {
     const ParamsFolders folders = readParamsFile(paramsFileFor(executableFolder, installedParamsFile()));
-    const QString configured = (folders.*key).value_or(QString());
-    return configured.isEmpty() ? executableFolder : QString(configured).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return (folders.*key).value_or(QString()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+// As the student program takes it: its own folder when "param.ini" names none.
+QString paramsFolder(std::optional<QString> ParamsFolders::*key, const QString& executableFolder) {
+    const QString configured = configuredFolder(key, executableFolder);
+    return configured.isEmpty() ? executableFolder : configured;
 }
 
 }  // namespace
@@ -28,6 +34,10 @@ QString defaultResultsFolder(const QString& executableFolder) {
 
 QString defaultTestsFolder(const QString& executableFolder) {
     return paramsFolder(&ParamsFolders::testPath, executableFolder);
+}
+
+QString configuredTestsFolder(const QString& executableFolder) {
+    return configuredFolder(&ParamsFolders::testPath, executableFolder);
 }
 
 QStringList recentFolders() { return teacherSettings().value(RecentKey).toStringList(); }
@@ -41,3 +51,4 @@ void rememberFolder(const QString& folder) {
 
 QString rememberedTestsFolder() { return teacherSettings().value(TestsKey).toString(); }
 void rememberTestsFolder(const QString& folder) { teacherSettings().setValue(TestsKey, folder); }
+QString configuredVersionsFolder() { return teacherSettings().value(VersionsKey).toString(); }

@@ -6,7 +6,11 @@
 
 QString defaultResultsFolder(const QString& executableFolder);
 QString defaultTestsFolder(const QString& executableFolder);
+QString configuredTestsFolder(const QString& executableFolder);  // empty when "param.ini" names none
 QStringList recentFolders();
 void rememberFolder(const QString& folder);  // first in the list, at most a few kept
-QString rememberedTestsFolder();              // empty when none was chosen
+QString rememberedTestsFolder();
+// The folder the teacher's settings name for the versions of every test; empty for ".versions"
+// beside each test, the editor's default.
+QString configuredVersionsFolder();              // empty when none was chosen
 void rememberTestsFolder(const QString& folder);

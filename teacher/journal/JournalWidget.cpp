@@ -34,6 +34,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 constexpr int PollMilliseconds = 1000;  // network shares send no change notices
@@ -217,7 +220,10 @@ void JournalWidget::openFolder(const QString& folder) {
 
 void JournalWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!journal_.folder().isEmpty()) return;
+    if (journal_.folder().isEmpty()) openStartFolder();
+}
+
+void JournalWidget::openStartFolder() {
     const QStringList recent = recentFolders();
     const bool recentExists = !recent.isEmpty() && QFileInfo(recent.front()).isDir();
     openFolder(recentExists ? recent.front() : defaultResultsFolder(QApplication::applicationDirPath()));
@@ -240,8 +246,15 @@ void JournalWidget::chooseTestsFolder() {
     if (!folder.isEmpty()) setTestsFolder(folder);
 }
 
+int JournalWidget::attemptsOf(const QString& title) {
+    if (journal_.folder().isEmpty()) openStartFolder();
+    else refresh();
+    const auto& attempts = journal_.attempts();
+    return int(std::count_if(attempts.begin(), attempts.end(), [&](const Attempt& a) { return a.test == title; }));
+}
+
 void JournalWidget::updateTestsStatus() {
-    if (indexer_->indexing()) {
+    if (!indexer_->hasIndex()) {
         testsStatus_->setText(tr("looking for tests..."));
         return;
     }
@@ -298,13 +311,56 @@ void JournalWidget::updateTotals() {
                        (warnings.size() > 5 ? tr(" and %1 more").arg(warnings.size() - 5) : QString()));
 }
 
+namespace {
+
+// What is known of when an attempt was taken: its day, and when its results file was last
+// written. This is the one place to add the hash of the test a record of the sitting names.
+class AttemptMoments {
+public:
+    VersionQuery of(const Attempt& attempt) {
+        auto known = modified_.find(attempt.file);
+        if (known == modified_.end()) known = modified_.emplace(attempt.file, QFileInfo(attempt.file).lastModified()).first;
+        return versionQueryOf(attempt.date, known->second);
+    }
+
+private:
+    std::map<QString, QDateTime> modified_;
+};
+
+// The attempts of one title taken with one version of the test.
+struct VersionGroup {
+    QString title;
+    ResolvedVersion version;
+    std::vector<const Attempt*> attempts;
+};
+
+std::vector<VersionGroup> groupByVersion(const std::vector<const Attempt*>& attempts, const TestFolderIndex& index) {
+    AttemptMoments moments;
+    std::map<std::pair<QString, QString>, VersionGroup> groups;
+    for (const Attempt* attempt : attempts) {
+        const ResolvedVersion version = index.versionOf(attempt->test, moments.of(*attempt));
+        VersionGroup& group = groups[{attempt->test, version.file}];
+        group.title = attempt->test;
+        group.version = version;
+        group.attempts.push_back(attempt);
+    }
+    std::vector<VersionGroup> ordered;
+    for (auto& [key, group] : groups) ordered.push_back(std::move(group));
+    std::stable_sort(ordered.begin(), ordered.end(), [](const VersionGroup& a, const VersionGroup& b) {
+        return a.title != b.title ? a.title < b.title : a.version.saved < b.version.saved;
+    });
+    return ordered;
+}
+
+}  // namespace
+
 void JournalWidget::showDetailOf(int proxyRow) {
     const QModelIndex source = proxy_->mapToSource(proxy_->index(proxyRow, 0));
     if (!source.isValid()) return;
     const Attempt& attempt = model_->attemptAt(source.row());
-    FoundQuestions found = indexer_->questionsOf(attempt.test);
+    FoundQuestions found = indexer_->questionsOf(attempt.test, AttemptMoments().of(attempt));
     const StudentReport report{&attempt, marks_.markOf(attempt.test, attempt.correct, attempt.asked), found.rows, QLocale()};
-    AttemptDetailView detail(attempt, std::move(found.rows), found.note, this);
+    AttemptDetailView detail(attempt, std::move(found.rows), found.note, found.source, this);
     detail.layout()->addWidget(studentReportButtons(&detail, report));
     detail.exec();
 }
@@ -315,11 +371,33 @@ std::vector<TestStats> JournalWidget::analysed(int minimumSample) const {
     return tests;
 }
 
+// One analysis for each version of a test the shown attempts were taken with; `without` gets the
+// titles whose texts could not be read.
+std::vector<AnalysedTest> JournalWidget::analysedByVersion(int minimumSample, QStringList& without) const {
+    const std::vector<VersionGroup> groups = groupByVersion(proxy_->shownAttempts(), indexer_->current());
+    std::vector<AnalysedTest> tests;
+    for (const VersionGroup& group : groups) {
+        for (TestStats& stats : analyseItems(group.attempts, minimumSample)) {
+            AnalysedTest analysed{std::move(stats), {}, {}};
+            if (!group.version.file.isEmpty() && attachQuestionTexts(analysed.stats, group.version.file).isEmpty())
+                analysed.source = indexer_->sourceText(group.version);
+            else without << group.title;
+            const bool several = std::count_if(groups.begin(), groups.end(),
+                                               [&](const VersionGroup& g) { return g.title == group.title; }) > 1;
+            if (several)
+                analysed.version = group.version.current
+                                       ? tr("as it is now")
+                                       : tr("version of %1").arg(QLocale().toString(group.version.saved, QLocale::ShortFormat));
+            tests.push_back(std::move(analysed));
+        }
+    }
+    without.removeDuplicates();
+    return tests;
+}
+
 void JournalWidget::showItemAnalysis() {
-    const std::vector<TestStats> tests = analysed(storedMinimumSample());
     QStringList without;
-    for (const TestStats& test : tests)
-        if (test.testFile.isEmpty()) without << test.title;
+    const std::vector<AnalysedTest> tests = analysedByVersion(storedMinimumSample(), without);
     const QString note = without.isEmpty() ? QString()
                                            : tr("No question texts for %1: no test of that title in the tests folder "
                                                 "could be read.").arg(without.join(QStringLiteral(", ")));
@@ -327,7 +405,8 @@ void JournalWidget::showItemAnalysis() {
     view.setMinimumSample(storedMinimumSample());
     connect(&view, &ItemAnalysisView::minimumSampleChanged, this, [this, &view](int answers) {
         QSettings().setValue(QLatin1String(MinimumSampleKey), answers);
-        view.showTests(analysed(answers));
+        QStringList stillWithout;
+        view.showTests(analysedByVersion(answers, stillWithout));
     });
     view.exec();
 }
@@ -370,7 +449,9 @@ ClassReport JournalWidget::classReport() const {
     report.tests = analysed(storedMinimumSample());
     report.matrices = questionMatrices(report.tests, report.shown);
     if (studentPages_->isChecked())
-        report.questionsOf = [this](const QString& title) { return indexer_->questionsOf(title).rows; };
+        report.questionsOf = [this](const Attempt& attempt) {
+            return indexer_->questionsOf(attempt.test, AttemptMoments().of(attempt)).rows;
+        };
     return report;
 }
 
@@ -385,7 +466,7 @@ void JournalWidget::print() {
 }
 
 QString JournalWidget::exportVariants(const QString& title, int count, int questionsEach, const QString& path) const {
-    FoundQuestions found = indexer_->questionsOf(title);
+    FoundQuestions found = indexer_->questionsOf(title, versionQueryOf(QDate::currentDate(), QDateTime::currentDateTime()));
     if (found.rows.empty()) return found.note;
     const PaperTest test{title, std::move(found.rows)};
     const std::vector<PaperVariant> variants = drawVariants(test, count, questionsEach);

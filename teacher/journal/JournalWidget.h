@@ -1,8 +1,8 @@
 #pragma once
 // The results journal: a folder of results files watched while a class takes a test, the table
 // of attempts with filters and totals, and the way to an attempt's detail, the item analysis,
-// the mark scales and the exports. The tests folder lets the detail and the item analysis show
-// the questions themselves.
+// the mark scales and the exports. The tests folder, and the versions the editor kept of its
+// tests, let the detail and the item analysis show the questions each attempt was taken with.
 #include "ClassReport.h"
 #include "Journal.h"
 #include "JournalTableModel.h"
@@ -19,6 +19,7 @@ class QLineEdit;
 class QTableView;
 class QTimer;
 
+struct AnalysedTest;
 struct StudentReport;
 // The buttons that print or save the attempt of a detail window.
 QWidget* studentReportButtons(QWidget* parent, const StudentReport& report);
@@ -33,6 +34,9 @@ public:
     void refresh();  // reads what was appended; the watcher and the poll call it
     void setTestsFolder(const QString& folder);  // indexed in the background, and remembered
     void setMarks(const MarkSettings& marks);    // shown at once, and remembered
+    // How many attempts of a test title the results folder holds; the folder of the journal is
+    // opened first when it has none yet.
+    int attemptsOf(const QString& title);
 
     // Exports of what the filter shows; empty on success, otherwise why not.
     QString exportCsv(const QString& path) const;
@@ -64,6 +68,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void openStartFolder();
     QWidget* makeFolderBar();
     QWidget* makeTestsBar();
     QWidget* makeFilterBar();
@@ -79,6 +84,7 @@ private:
     void saveAs(const QString& filter, const QString& suffix, QString (JournalWidget::*write)(const QString&) const);
     void printVariants();
     std::vector<TestStats> analysed(int minimumSample) const;  // of the shown attempts, with their texts
+    std::vector<AnalysedTest> analysedByVersion(int minimumSample, QStringList& without) const;
     ClassReport classReport() const;
 
     Journal journal_;

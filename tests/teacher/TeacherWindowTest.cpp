@@ -262,7 +262,7 @@ TEST_F(TeacherWindowTest, ListMarksQuestionsTheStudentProgramWouldStumbleOn) {
     const auto problems = [this](int row) {
         return entry(row, Qt::UserRole).toStringList();
     };
-    EXPECT_EQ(problems(0).size(), 2);  // empty question, empty answers
+    EXPECT_EQ(problems(0).size(), 2);  // empty question, empty right answer
     fillQuestion("Столица");
     EXPECT_TRUE(problems(0).isEmpty()) << problems(0).join(", ").toStdString();
     type(2, "x");

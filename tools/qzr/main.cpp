@@ -207,10 +207,11 @@ QString writeMatrix(const QString& out, const std::vector<QuestionMatrix>& matri
 }
 
 // The test files of the report's tests, read once each.
-std::function<std::vector<TestQuestion>(const QString&)> questionsFrom(const QString& testsFolder) {
+std::function<std::vector<TestQuestion>(const Attempt&)> questionsFrom(const QString& testsFolder) {
     auto index = std::make_shared<TestFolderIndex>(indexTestFolder(testsFolder));
     auto read = std::make_shared<std::map<QString, std::vector<TestQuestion>>>();
-    return [index, read](const QString& title) {
+    return [index, read](const Attempt& attempt) {
+        const QString& title = attempt.test;
         const auto known = read->find(title);
         if (known != read->end()) return known->second;
         std::vector<TestQuestion> rows;
