@@ -9,11 +9,14 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 const QString FocusLossBannerText = QStringLiteral("Вы покидали окно теста: %1 раз(а)");
 const QString WaylandNoLockText =
@@ -37,7 +40,41 @@ QDateTime wallClockNow() {
     return QDateTime(date, QTime::fromMSecsSinceStartOfDay(std::clamp(ms, 0, 86399999)));
 }
 
+// Keeps the controls of a window where its design put them, offset to the centre of the window.
+class CentredControls final : public QObject {
+public:
+    explicit CentredControls(QWidget& window) : QObject(&window), window_(window), design_(window.size()) {
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow()) placed_.emplace_back(child, child->pos());
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Resize) {
+            const QPoint offset(std::max(0, (window_.width() - design_.width()) / 2),
+                                std::max(0, (window_.height() - design_.height()) / 2));
+            for (const auto& [child, designPos] : placed_)
+                if (child) child->move(designPos + offset);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
+    QSize design_;
+    std::vector<std::pair<QPointer<QWidget>, QPoint>> placed_;
+};
+
 }  // namespace
+
+void centreInExamSession(QWidget& window) {
+    if (!inExamSession()) return;
+    new CentredControls(window);
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.setWindowState(Qt::WindowFullScreen);
+}
 
 void applyExamWindowMode(QDialog& window) {
     if (!Shared().ExamMode) return;

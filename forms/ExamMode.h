@@ -20,6 +20,11 @@ void applyExamWindowMode(QDialog& window);
 // sets QUIZZARD_SESSION=exam.
 bool inExamSession();
 
+// Cage gives every top-level window the whole output, so a window that keeps its design size
+// would stand in the output's top-left corner. In the exam session such a window fills the
+// screen instead, with its controls standing centred in it as one block, as they were placed.
+void centreInExamSession(QWidget& window);
+
 // Lives as long as one test window's modal run, and only in exam mode.
 class TestWindowGuard final : public QObject {
     Q_OBJECT
