@@ -784,6 +784,30 @@
 <context>
     <name>JournalTableModel</name>
     <message>
+        <location filename="../journal/JournalTableModel.cpp" line="70"/>
+        <source>Focus losses</source>
+        <translation>Уходы из окна теста</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../journal/JournalTableModel.cpp" line="70"/>
+        <source>%n loss(es)</source>
+        <translation>
+            <numerusform>%n уход</numerusform>
+            <numerusform>%n ухода</numerusform>
+            <numerusform>%n уходов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalTableModel.cpp" line="71"/>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <location filename="../journal/JournalTableModel.cpp" line="74"/>
+        <source>%1: away %2 s</source>
+        <translation>%1: вне окна %2 с</translation>
+    </message>
+    <message>
         <location filename="../journal/JournalTableModel.cpp" line="71"/>
         <source>Date</source>
         <translation>Дата</translation>
