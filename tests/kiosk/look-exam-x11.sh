@@ -31,9 +31,9 @@ run_once() {  # mode name, ExamMode value
   local program=$!
   local input; input=$(wait_window 'Введите имя')
   [ -n "$input" ] || { echo "$mode: no registration window"; kill "$program"; return 1; }
-  sleep 0.5
+  sleep 2  # a window going full screen is framed anew by the window manager meanwhile
   import -window root "$out/$mode-registration.png"
-  xdotool windowactivate --sync "$input"
+  xdotool windowactivate --sync "$input"; sleep 0.5
   xdotool type --delay 60 'Иванов'; xdotool key Tab; xdotool type --delay 60 'Петр'; xdotool key Tab
   xdotool type --delay 60 'ФИ-21'; xdotool key Return
   local test; test=$(wait_window '^Тестирование$')
