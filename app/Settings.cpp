@@ -50,6 +50,7 @@ void LoadSettings(const SettingsSources& sources) {
     const ParamsFolders ini = readParamsFile(paramsFileFor(sources.executableFolder, sources.installedSettings));
     s.ResultsFilePath = normalisedFolder(ini.resultsFilePath.value_or(sources.executableFolder));
     s.TestPath = normalisedFolder(ini.testPath.value_or(sources.executableFolder));
+    s.ExamMode = ini.examMode;
     const QString reports = reportsFolder(sources);
     QDir().mkpath(reports);
     s.LocalResultsFile = reports + s.TodayText + QStringLiteral(".qzr");

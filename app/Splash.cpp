@@ -1,5 +1,6 @@
 #include "Splash.h"
 
+#include "ExamMode.h"
 #include "JpegImage.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ void TForm1::Timer1Timer() { Timer1->stop(); }
 
 void ShowSplash() {
     TForm1 splash;
+    centreInExamSession(splash);
     splash.show();
     splash.repaint();
     // Waits for events rather than spinning: the splash still paints and the timer still fires.

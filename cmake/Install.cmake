@@ -24,6 +24,15 @@ install(FILES ${demo_test} DESTINATION ${CMAKE_INSTALL_DATADIR}/quizzard/demo)
 
 install(FILES ${res}/settings/param.ini DESTINATION /etc/quizzard)
 
+# The exam session, listed by display managers among the Wayland sessions; it runs the student
+# program alone inside cage. Display managers read only /usr/share/wayland-sessions, so the
+# session's command is named by the package's own prefix.
+set(quizzard_package_prefix /usr)
+set(quizzard_exam_session ${quizzard_package_prefix}/${CMAKE_INSTALL_LIBEXECDIR}/quizzard/exam-session)
+configure_file(${res}/session/quizzard-exam.desktop.in ${generated}/quizzard-exam.desktop @ONLY)
+install(FILES ${generated}/quizzard-exam.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/wayland-sessions)
+install(PROGRAMS ${res}/session/exam-session DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quizzard)
+
 foreach(app ${quizzard_desktop_programs})
   install(FILES ${res}/desktop/${app}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${res}/icons/${app}.svg
@@ -66,11 +75,14 @@ a test file; every finished test is appended to a results file that
 the workstations of a classroom share. The teacher's program edits
 tests, imports question banks and keeps a journal of the results
 with marks and item analysis.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${quizzard_package_prefix})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The exam session needs a kiosk compositor and Qt's Wayland platform; the program itself runs
+# without them in any desktop, so they are recommended (installed by default) and not required.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cage, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${res}/debian/conffiles ${res}/debian/postinst ${res}/debian/postrm)

@@ -1,6 +1,7 @@
 #include "ufrmInput.h"
 
 #include "Cp1251.h"
+#include "ExamMode.h"
 #include "KeyboardLayout.h"
 #include "SharedState.h"
 #include "TestRun.h"
@@ -268,6 +269,7 @@ void AskStudent() {
     SharedState& s = Shared();
     s.ContinueFlag = 0;
     TfrmInput form;
+    applyExamWindowMode(form);
     RunModal(form);
     ResetRun();
     if (s.ContinueFlag == 1) {

@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 #include "DateTimeText.h"
+#include "FocusLosses.h"
 #include "Notices.h"
 #include "PieChart3D.h"
 #include "ResultsFile.h"
@@ -195,6 +196,7 @@ void ShowResults() {
     } catch (...) {
         ShowNotice(SaveStepFailedText + QStringLiteral("SaveResults2File"));
     }
+    if (s.ExamMode) SaveFocusLosses();
     form.setWindowState(Qt::WindowMaximized);
     RunModal(form);
 }

@@ -1,6 +1,7 @@
 #include "ufrmSelectTest.h"
 
 #include "Catalogue.h"
+#include "ExamMode.h"
 #include "FileNames.h"
 #include "Notices.h"
 #include "OpenDialog.h"
@@ -146,6 +147,7 @@ void ShowTestList() {
     s.TestFileList.clear();
     FindTestFiles(s.TestPath, TestFileMask);
     form.listTestFiles(s.TestFileList);
+    centreInExamSession(form);
     RunModal(form);
 }
 

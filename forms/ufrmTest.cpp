@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Cp1251.h"
 #include "DateTimeText.h"
+#include "ExamMode.h"
 #include "Notices.h"
 #include "RichTextView.h"
 #include "SharedState.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 TfrmTest* frmTest = nullptr;
 std::uint8_t FinishFlag = 0;
@@ -371,6 +373,9 @@ void StartTest() {
         window->statusPanel(1)->setText(QStringLiteral("Группа: ") + fromCp1251(s.Record.Group));
         window->writeProgressText();
         window->setWindowState(Qt::WindowMaximized);
+        applyExamWindowMode(*window);
+        std::optional<TestWindowGuard> guard;
+        if (s.ExamMode) guard.emplace(*window, *window->StatusBar1);
         RunModal(*window);
         window->Timer1->stop();
     } catch (...) {

@@ -31,6 +31,13 @@ bool isKey(const QString& key, const char* name) {
     return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
+// The digits at the start, with an optional sign; none gives 0.
+long long leadingInteger(const QString& value) {
+    qsizetype end = value.startsWith(QLatin1Char('-')) || value.startsWith(QLatin1Char('+')) ? 1 : 0;
+    while (end < value.size() && value[end].isDigit() && value[end].unicode() < 128 && end < 19) ++end;
+    return value.left(end).toLongLong();
+}
+
 }  // namespace
 
 // A small reader of its own: QSettings would read "\" as an escape, and paths are full of them.
@@ -40,6 +47,7 @@ ParamsFolders readParamsFile(const QString& fileName) {
     QFile file(fileName);
     if (file.size() > MaxSettingsBytes || !file.open(QIODevice::ReadOnly)) return values;
     enum { Before, Inside, After } params = Before;
+    bool examModeSeen = false;
     for (const QString& rawLine : settingsText(file.readAll()).split(QLatin1Char('\n'))) {
         const QString line = rawLine.trimmed();
         if (line.startsWith(QLatin1Char('['))) {
@@ -53,6 +61,10 @@ ParamsFolders readParamsFile(const QString& fileName) {
         const QString value = unquoted(line.mid(equals + 1).trimmed());
         if (isKey(key, "ResultsFilePath") && !values.resultsFilePath) values.resultsFilePath = value;
         else if (isKey(key, "TestPath") && !values.testPath) values.testPath = value;
+        else if (isKey(key, "ExamMode") && !examModeSeen) {
+            examModeSeen = true;
+            values.examMode = leadingInteger(value) != 0;
+        }
     }
     return values;
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The folders of section [params] of a "param.ini", read the way Windows reads INI files, for the
+// The values of section [params] of a "param.ini", read the way Windows reads INI files, for the
 // student program and the teacher's journal alike.
 #include <QString>
 #include <optional>
 
 struct ParamsFolders {
     std::optional<QString> resultsFilePath, testPath;  // unset when the key is absent
+    bool examMode = false;  // "ExamMode": a whole number, on unless it is 0, as GetPrivateProfileInt reads it
 };
 
 // A missing, unreadable or oversized file gives no values.

@@ -7,6 +7,7 @@ packages=(
   zlib1g-dev libjpeg-dev mdbtools mdbtools-dev
   xvfb xauth imagemagick unrtf clang libclang-rt-14-dev
   lintian desktop-file-utils appstream strace xdotool openbox locales unzip poppler-utils
+  cage qt6-wayland xwayland grim
 )
 # A Node.js that brings its own npm must not be replaced by Debian's split packages.
 command -v node >/dev/null || packages+=(nodejs)

@@ -32,3 +32,8 @@ if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
   (cd "$build" && rm -f quizzard_*.deb && cpack -G DEB >/dev/null)
   bash "$root/tests/package/check-install.sh" "$build"/quizzard_*.deb
 fi
+
+# The exam session needs an ordinary account to run cage as, which only root can make.
+if [ "$(id -u)" -eq 0 ]; then
+  bash "$root/tests/kiosk/check-kiosk.sh" "$build"
+fi

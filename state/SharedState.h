@@ -15,6 +15,7 @@ struct SharedState {
     QStringList TestFileList;
     QString SharedResultsFile;
     std::uint8_t ContinueFlag = 0;
+    bool ExamMode = false;  // "ExamMode" of "param.ini": full screen, on top, focus losses recorded
 
     // Settings of the open test file.
     std::string TestTitle;

@@ -1,18 +1,38 @@
 #include "JournalTableModel.h"
 
+#include <cmath>
+
+namespace {
+
+// Whole seconds away, with a second started counting as one: a glance away is never "0 s".
+qint64 secondsAway(const FocusLossFile& losses) { return (losses.totalAwayMs() + 999) / 1000; }
+
+// Attempts outside exam mode first, then by the number of losses and the time away.
+int compareFocusLosses(const FocusLossFile* a, const FocusLossFile* b) {
+    if (!a || !b) return int(bool(a)) - int(bool(b));
+    if (a->losses.size() != b->losses.size()) return a->losses.size() < b->losses.size() ? -1 : 1;
+    return a->totalAwayMs() < b->totalAwayMs() ? -1 : a->totalAwayMs() > b->totalAwayMs() ? 1 : 0;
+}
+
+}  // namespace
+
 JournalTableModel::JournalTableModel(Journal& journal, const MarkSettings& marks, QObject* parent)
     : QAbstractTableModel(parent), journal_(journal), marks_(marks) {}
 
 void JournalTableModel::openFolder(const QString& folder) {
     beginResetModel();
     journal_.open(folder);
+    focusLosses_.open(folder);
     rows_ = int(journal_.attempts().size());
     endResetModel();
 }
 
 bool JournalTableModel::refresh() {
+    // A focus-loss file is written after its record, so it may come on a later refresh.
+    const bool lossesChanged = focusLosses_.refresh();
+    if (lossesChanged && rows_ > 0) emit dataChanged(index(0, FocusLossColumn), index(rows_ - 1, FocusLossColumn));
     const JournalChanges changes = journal_.changesOnDisk();
-    if (changes.none()) return false;
+    if (changes.none()) return lossesChanged;
     if (changes.rewritten) {
         beginResetModel();
         journal_.apply(changes);
@@ -41,10 +61,28 @@ void JournalTableModel::marksChanged() {
 
 int JournalTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 int JournalTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : JournalColumnCount;
+    return parent.isValid() ? 0 : JournalColumnCount + 1;
+}
+
+QVariant JournalTableModel::focusLossData(const Attempt& attempt, int role) const {
+    const FocusLossFile* losses = focusLosses_.lossesOf(attempt);
+    if (!losses) return {};
+    if (role == Qt::DisplayRole)
+        return tr("%n loss(es)", nullptr, int(losses->losses.size())) + QStringLiteral(", ") +
+               tr("%1 s").arg(secondsAway(*losses));
+    QStringList lines;
+    for (const FocusLoss& loss : losses->losses)
+        lines << tr("%1: away %2 s").arg(QLocale().toString(loss.left.time(), QLocale::LongFormat))
+                     .arg(std::ceil(loss.awayMs / 1000.0));
+    return lines.join(QLatin1Char('\n'));
 }
 
 QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
+    if (index.isValid() && index.column() == FocusLossColumn) {
+        if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return focusLossData(attemptAt(index.row()), role);
+        return {};
+    }
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole)) return {};
     const auto column = JournalColumn(index.column());
     if (role == Qt::TextAlignmentRole)
@@ -67,6 +105,7 @@ QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant JournalTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    if (section == FocusLossColumn) return tr("Focus losses");
     switch (JournalColumn(section)) {
     case JournalColumn::Date: return tr("Date");
     case JournalColumn::LastName: return tr("Last name");
@@ -105,6 +144,9 @@ bool JournalProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex&) cons
 }
 
 bool JournalProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    if (left.column() == FocusLossColumn)
+        return compareFocusLosses(source_->focusLossesOf(source_->attemptAt(left.row())),
+                                  source_->focusLossesOf(source_->attemptAt(right.row()))) < 0;
     return compareAttempts(source_->attemptAt(left.row()), source_->attemptAt(right.row()),
                            JournalColumn(left.column()), source_->marks()) < 0;
 }

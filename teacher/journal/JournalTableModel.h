@@ -1,11 +1,15 @@
 #pragma once
 // The journal's attempts as a table, and the proxy that filters and sorts it with the journal's
 // own rules.
+#include "FocusLossIndex.h"
 #include "Journal.h"
 #include "JournalView.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
+
+// After the journal's own columns: exam mode's focus losses of the attempt, "2 losses, 41 s".
+inline constexpr int FocusLossColumn = JournalColumnCount;
 
 class JournalTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -24,12 +28,15 @@ public:
 
     const Attempt& attemptAt(int row) const { return journal_.attempts()[std::size_t(row)]; }
     const MarkSettings& marks() const { return marks_; }
+    const FocusLossFile* focusLossesOf(const Attempt& attempt) const { return focusLosses_.lossesOf(attempt); }
 
 private:
     void announceAppended();
+    QVariant focusLossData(const Attempt& attempt, int role) const;
 
     Journal& journal_;
     const MarkSettings& marks_;
+    FocusLossIndex focusLosses_;
     int rows_ = 0;
 };
 

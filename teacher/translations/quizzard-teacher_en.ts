@@ -938,6 +938,29 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <source>Mark</source>
             <translation>Mark</translation>
         </message>
+        <message>
+            <location filename="../journal/JournalTableModel.cpp" line="70" />
+            <source>Focus losses</source>
+            <translation>Focus losses</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../journal/JournalTableModel.cpp" line="70" />
+            <source>%n loss(es)</source>
+            <translation>
+                <numerusform>%n loss</numerusform>
+                <numerusform>%n losses</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../journal/JournalTableModel.cpp" line="71" />
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <location filename="../journal/JournalTableModel.cpp" line="74" />
+            <source>%1: away %2 s</source>
+            <translation>%1: away %2 s</translation>
+        </message>
     </context>
     <context>
         <name>JournalWidget</name>

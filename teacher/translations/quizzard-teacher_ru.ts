@@ -939,6 +939,30 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <source>Mark</source>
             <translation>Оценка</translation>
         </message>
+        <message>
+            <location filename="../journal/JournalTableModel.cpp" line="70" />
+            <source>Focus losses</source>
+            <translation>Уходы из окна теста</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../journal/JournalTableModel.cpp" line="70" />
+            <source>%n loss(es)</source>
+            <translation>
+                <numerusform>%n уход</numerusform>
+                <numerusform>%n ухода</numerusform>
+                <numerusform>%n уходов</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../journal/JournalTableModel.cpp" line="71" />
+            <source>%1 s</source>
+            <translation>%1 с</translation>
+        </message>
+        <message>
+            <location filename="../journal/JournalTableModel.cpp" line="74" />
+            <source>%1: away %2 s</source>
+            <translation>%1: вне окна %2 с</translation>
+        </message>
     </context>
     <context>
         <name>JournalWidget</name>

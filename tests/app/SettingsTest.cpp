@@ -193,3 +193,28 @@ TEST_F(SettingsFixture, AnExistingReportsFolderIsLeftAsItIs) {
     LoadSettings(sources());
     EXPECT_EQ(QFileInfo(kept.fileName()).size(), 3);
 }
+
+TEST_F(SettingsFixture, ExamModeIsOnForAWholeNumberOtherThanZero) {
+    const struct {
+        QByteArray ini;
+        bool examMode;
+    } cases[] = {
+        {"[params]\nTestPath=/t/\n", false},
+        {"[params]\nExamMode=1\n", true},
+        {"[params]\nexammode = 1\n", true},
+        {"[params]\nExamMode=0\n", false},
+        {"[params]\nExamMode=\n", false},
+        {"[params]\nExamMode=yes\n", false},
+        {"[params]\nExamMode=2\n", true},
+        {"[params]\nExamMode=-1\n", true},
+        {"[params]\nExamMode=1 ; on\n", true},
+        {"[params]\nExamMode=0\nExamMode=1\n", false},  // the first one counts
+        {"[other]\nExamMode=1\n", false},
+    };
+    for (const auto& c : cases) {
+        Shared() = SharedState{};
+        writeIni(c.ini);
+        LoadSettings(sources());
+        EXPECT_EQ(Shared().ExamMode, c.examMode) << c.ini.toStdString();
+    }
+}

@@ -25,7 +25,17 @@ for program in quizzard qzt qzr; do
 done
 if have desktop-file-validate; then
   desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop entries"
+  desktop-file-validate "$root"/usr/share/wayland-sessions/quizzard-exam.desktop || fail "exam session entry"
 fi
+session=$root/usr/share/wayland-sessions/quizzard-exam.desktop
+if [ -f "$session" ]; then
+  exec_line=$(sed -n 's/^Exec=//p' "$session")
+  [ -x "$root$exec_line" ] || fail "the exam session runs $exec_line, which the package does not hold"
+else
+  fail "exam session entry missing"
+fi
+dpkg-deb -f "$deb" Recommends | grep -q cage || fail "cage is not recommended"
+dpkg-deb -f "$deb" Recommends | grep -q qt6-wayland || fail "qt6-wayland is not recommended"
 if have appstreamcli; then
   appstreamcli validate --no-net "$root"/usr/share/metainfo/*.xml || fail "metainfo"
 fi

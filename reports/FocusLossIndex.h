@@ -1,0 +1,35 @@
+#pragma once
+// The focus losses of exam-mode attempts, read from the focus-losses subfolders under a
+// journal's folder and matched to their attempts by the hash of the record's bytes. Hashing is
+// slow beside reading, so only an attempt whose last name and time spent some file names is
+// hashed, and only once.
+#include "Attempt.h"
+#include "FocusLosses.h"
+
+#include <QDateTime>
+#include <map>
+#include <optional>
+#include <utility>
+
+class FocusLossIndex {
+public:
+    void open(const QString& folder);
+    bool refresh();  // true when a file came, went or changed
+    // nullptr for an attempt without a file: taken outside exam mode, or its file not there.
+    const FocusLossFile* lossesOf(const Attempt& attempt) const;
+    QStringList problems() const;  // "FILE: reason" for each file refused
+
+private:
+    struct Known {
+        qint64 size = -1;
+        QDateTime modified;
+        std::optional<FocusLossFile> file;
+        QString problem;
+    };
+    QString recordKeyOfAttempt(const Attempt& attempt) const;
+
+    QString folder_;
+    std::map<QString, Known> files_;  // by path
+    std::multimap<std::pair<QString, QString>, const FocusLossFile*> byNameAndTime_;
+    mutable std::map<std::pair<QString, qint64>, QString> keyOfRecord_;  // by results file and offset
+};
