@@ -4,6 +4,7 @@
 #include "DateTimeText.h"
 #include "DayCount.h"
 #include "ParamsFile.h"
+#include "ResultsFile.h"
 #include "SharedState.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ void LoadSettings(const SettingsSources& sources) {
     s.ResultsFilePath = normalisedFolder(ini.resultsFilePath.value_or(sources.executableFolder));
     s.TestPath = normalisedFolder(ini.testPath.value_or(sources.executableFolder));
     const QString reports = reportsFolder(sources);
-    QDir().mkpath(reports);
+    makeOwnerOnlyFolder(reports);
     s.LocalResultsFile = reports + s.TodayText + QStringLiteral(".qzr");
     s.CmdLineTestFile = existingFileArgument(sources.arguments);
 }
