@@ -5,6 +5,7 @@
 #include "DateTimeText.h"
 #include "Messages.h"
 #include "Notices.h"
+#include "ResultsHelperClient.h"
 #include "ResultsLockedFile.h"
 #include "SharedState.h"
 
@@ -95,7 +96,10 @@ void SaveResults2File() {
     completeRecord();
     s.SharedResultsFile = ResultsFileName();
     const RecordBytes record = encodeRecord(s.Record);
-    const bool sharedSaved = guarded([&] { return appendWithAttempts(s.SharedResultsFile, record); });
+    const bool sharedSaved = guarded([&] {
+        return appendsThroughHelper(s.SharedResultsFile) ? appendThroughHelper(record)
+                                                           : appendWithAttempts(s.SharedResultsFile, record);
+    });
     const bool localSaved = guarded([&] { return appendOnce(s.LocalResultsFile, record); });
     if (!sharedSaved) ShowNotice(SharedSaveFailedText);
     if (!localSaved) ShowNotice(LocalSaveFailedText);
