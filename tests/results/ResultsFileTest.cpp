@@ -2,6 +2,7 @@
 
 #include "DayCount.h"
 #include "RecordingLockLayer.h"
+#include "ResultsHelperClient.h"
 #include "ResultsLockedFile.h"
 #include "SharedState.h"
 #include "TestDoubles.h"
@@ -256,6 +257,28 @@ TEST_F(SaveResults, PipeInPlaceOfTheSharedFileIsRefusedWithoutHanging) {
     SaveResults2File();
 
     EXPECT_EQ(notices.notices, QStringList{SharedFailed});
+    EXPECT_EQ(readAll(localFile).size(), int(RecordSize));
+}
+
+// A results folder closed to this account, with the results helper beside the program: the
+// save goes through the helper, which writes for its group. Run by two-accounts.sh as an
+// ordinary student against a protected folder it made; skipped elsewhere.
+TEST_F(SaveResults, ClosedSharedFolderIsWrittenThroughTheHelper) {
+    const QString helper = qEnvironmentVariable("QUIZZARD_PROTECTED_HELPER");
+    const QString protectedFolder = qEnvironmentVariable("QUIZZARD_PROTECTED_RESULTS");
+    if (helper.isEmpty() || protectedFolder.isEmpty()) GTEST_SKIP() << "run by tests/results-helper/two-accounts.sh";
+    setResultsHelperProgram(helper);
+    Shared().ResultsFilePath = protectedFolder + "/";
+    const QString dayFile = protectedFolder + "/" + QDate::currentDate().toString("dd.MM.yyyy") + ".qzr";
+    const qint64 before = QFileInfo(dayFile).size();
+
+    SaveResults2File();
+
+    setResultsHelperProgram({});
+    EXPECT_TRUE(notices.notices.isEmpty()) << notices.notices.join(", ").toStdString();
+    const QByteArray bytes = readAll(dayFile);
+    ASSERT_EQ(bytes.size(), before + qint64(RecordSize));
+    EXPECT_EQ(recordAt(bytes, int(before / qint64(RecordSize))).LastName, "Petrov");
     EXPECT_EQ(readAll(localFile).size(), int(RecordSize));
 }
 
