@@ -4,6 +4,7 @@
 #include "ResultRecord.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageAuthenticationCode>
 
 namespace S = SignatureLayout;
@@ -54,6 +55,15 @@ RecordCodes parseSignatures(const QByteArray& bytes) {
         codes.emplace(getU64(data + at + S::Offset), bytes.mid(at + qsizetype(S::Code), qsizetype(S::CodeSize)));
     }
     return codes;
+}
+
+std::optional<RecordCodes> readSignatureFile(const QString& resultsFile) {
+    constexpr qint64 MaxSignatureBytes = qint64(1) << 26;  // the codes of over a million records
+    const QFileInfo info(signatureFileOf(resultsFile));
+    if (!info.isFile()) return std::nullopt;  // a pipe there would never end
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly)) return RecordCodes{};
+    return parseSignatures(file.read(MaxSignatureBytes));
 }
 
 std::uint64_t nextSignatureOffset(std::uint64_t fileLength) {

@@ -38,6 +38,10 @@ QByteArray signatureEntry(std::uint64_t offset, const QByteArray& code);
 using RecordCodes = std::unordered_multimap<std::uint64_t, QByteArray>;
 RecordCodes parseSignatures(const QByteArray& bytes);
 
+// The codes beside a results file; none when it has no signature file (a copy, or a file written
+// directly), empty codes when that file cannot be read.
+std::optional<RecordCodes> readSignatureFile(const QString& resultsFile);
+
 // Where the next entry goes in a signature file of the given length: after its last whole entry.
 std::uint64_t nextSignatureOffset(std::uint64_t fileLength);
 

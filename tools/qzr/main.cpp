@@ -8,7 +8,10 @@
 #include "ResultsReport.h"
 #include "TestFolder.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
@@ -29,8 +32,14 @@ const char* const UsageText =
     "                                      first line of each question, from the test files\n"
     "                                      of FOLDER found by their titles\n"
     "       qzr report OUT.pdf FILE...     a class report\n"
+    "       qzr verify [--key KEY] [--remember STATE] FILE...\n"
+    "                                      each record's signature: confirmed, unsigned,\n"
+    "                                      altered (key: /etc/quizzard/results.key); with\n"
+    "                                      --remember, files that shrank or were rewritten\n"
+    "                                      since the last run are named\n"
     "       qzr --help | --version\n"
-    "Exit codes: 0 done, 1 a file could not be read or written, 2 a wrong command line.\n";
+    "Exit codes: 0 done, 1 a file could not be read or written, 2 a wrong command line,\n"
+    "3 (verify) a record not confirmed or a file changed behind the reader.\n";
 
 void writeTo(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -143,6 +152,109 @@ int fileCommand(const QString& command, const QString& out, const QStringList& f
     return 1;
 }
 
+// "--NAME VALUE" taken out of the arguments; nullopt when it is there without a value.
+std::optional<QString> takeOption(QStringList& arguments, const QString& name) {
+    const qsizetype at = arguments.indexOf(name);
+    if (at < 0) return QString();
+    if (at + 1 >= arguments.size()) return std::nullopt;
+    const QString value = arguments[at + 1];
+    arguments.remove(at, 2);
+    return value;
+}
+
+const char* sealName(RecordSeal seal) {
+    switch (seal) {
+    case RecordSeal::NotChecked: return "not checked";
+    case RecordSeal::Confirmed: return "confirmed";
+    case RecordSeal::Unsigned: return "unsigned";
+    case RecordSeal::Altered: return "altered";
+    }
+    return "";
+}
+
+// What was read of each file last time: "LENGTH SHA256 PATH" a line. A file now shorter, or whose
+// first LENGTH bytes differ, was cut or rewritten: records are only ever appended.
+struct ReadBefore {
+    qint64 length = 0;
+    QByteArray hash;
+};
+
+std::map<QString, ReadBefore> readRemembered(const QString& stateFile) {
+    std::map<QString, ReadBefore> remembered;
+    QFile file(stateFile);
+    if (!file.open(QIODevice::ReadOnly)) return remembered;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() < 3) continue;
+        remembered[QString::fromUtf8(line.mid(parts[0].size() + parts[1].size() + 2))] = {parts[0].toLongLong(), parts[1]};
+    }
+    return remembered;
+}
+
+QByteArray hashOfStart(const QString& path, qint64 length) {
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    hash.addData(file.read(length));
+    return hash.result().toHex();
+}
+
+int verifyCommand(QStringList arguments) {
+    const std::optional<QString> keyFile = takeOption(arguments, QStringLiteral("--key"));
+    const std::optional<QString> stateFile = takeOption(arguments, QStringLiteral("--remember"));
+    if (!keyFile || !stateFile || arguments.isEmpty()) return usage();
+    const QString keyPath = keyFile->isEmpty() ? resultsKeyFile() : *keyFile;
+    const std::optional<QByteArray> key = readResultsKey(keyPath);
+    int exitCode = 0;
+    if (!key) {
+        writeTo(stderr, QStringLiteral("qzr: no key in %1: signatures are not checked\n").arg(keyPath));
+        exitCode = 3;
+    }
+    std::map<QString, ReadBefore> remembered = stateFile->isEmpty() ? std::map<QString, ReadBefore>{} : readRemembered(*stateFile);
+    for (const QString& path : arguments) {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        const qint64 length = QFileInfo(path).size();
+        if (const auto before = remembered.find(absolute); before != remembered.end()) {
+            if (length < before->second.length) {
+                writeTo(stderr, QStringLiteral("qzr: %1: shorter than when it was last read (%2 bytes, was %3)\n")
+                                    .arg(path).arg(length).arg(before->second.length));
+                exitCode = 3;
+            } else if (hashOfStart(path, before->second.length) != before->second.hash) {
+                writeTo(stderr, QStringLiteral("qzr: %1: rewritten since it was last read\n").arg(path));
+                exitCode = 3;
+            }
+        }
+        remembered[absolute] = {length, hashOfStart(path, length)};
+        const std::optional<RecordCodes> codes = readSignatureFile(path);
+        const QString name = QFileInfo(path).fileName();
+        const ResultsFileContents contents =
+            scanResultsFile(path, 0, [&](const std::uint8_t* bytes, qint64 offset, std::size_t) {
+                const RecordSeal seal = !key ? RecordSeal::NotChecked
+                                        : codes ? sealOf(*key, *codes, bytes, name, std::uint64_t(offset))
+                                                : RecordSeal::Unsigned;
+                if (seal != RecordSeal::Confirmed) exitCode = std::max(exitCode, 3);
+                const Attempt a = attemptOfBytes(bytes, path, offset);
+                writeTo(stdout, QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\n")
+                                    .arg(path).arg(offset).arg(a.lastName, a.firstName, a.group, a.test,
+                                                               QString::fromLatin1(sealName(seal))));
+            });
+        if (!contents.readable) {
+            writeTo(stderr, QStringLiteral("qzr: cannot read %1: %2\n").arg(path, contents.error));
+            exitCode = std::max(exitCode, 1);
+        }
+        for (const QString& problem : contents.problems) writeTo(stderr, problem + QLatin1Char('\n'));
+    }
+    if (!stateFile->isEmpty()) {
+        QSaveFile out(*stateFile);
+        if (out.open(QIODevice::WriteOnly)) {
+            for (const auto& [path, read] : remembered)
+                out.write(QByteArray::number(read.length) + ' ' + read.hash + ' ' + path.toUtf8() + '\n');
+            out.commit();
+        }
+    }
+    return exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,6 +277,7 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("list") || command == QLatin1String("csv") || command == QLatin1String("json"))
         return textCommand(command, arguments.mid(1));
     if (command == QLatin1String("stats")) return statsCommand(arguments.mid(1));
+    if (command == QLatin1String("verify")) return verifyCommand(arguments.mid(1));
     if ((command == QLatin1String("xlsx") || command == QLatin1String("report")) && arguments.size() >= 3)
         return fileCommand(command, arguments[1], arguments.mid(2));
     return usage();
