@@ -784,6 +784,30 @@
 <context>
     <name>JournalTableModel</name>
     <message>
+        <source>not checked</source>
+        <translation>not checked</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>confirmed</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>unsigned</translation>
+    </message>
+    <message>
+        <source>altered</source>
+        <translation>altered</translation>
+    </message>
+    <message>
+        <source>%1, only in a local copy</source>
+        <translation>%1, only in a local copy</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
         <location filename="../journal/JournalTableModel.cpp" line="71"/>
         <source>Date</source>
         <translation>Date</translation>
@@ -836,6 +860,18 @@
 </context>
 <context>
     <name>JournalWidget</name>
+    <message>
+        <source>Signed only</source>
+        <translation>Signed only</translation>
+    </message>
+    <message>
+        <source>Only records the results helper signed and nobody changed since</source>
+        <translation>Only records the results helper signed and nobody changed since</translation>
+    </message>
+    <message>
+        <source>Results files changed behind the journal; the attempts read before are still shown: %1</source>
+        <translation>Results files changed behind the journal; the attempts read before are still shown: %1</translation>
+    </message>
     <message>
         <location filename="../journal/JournalHarness.cpp" line="11"/>
         <source>Quizzard: results journal</source>

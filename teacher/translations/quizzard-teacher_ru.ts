@@ -784,6 +784,30 @@
 <context>
     <name>JournalTableModel</name>
     <message>
+        <source>not checked</source>
+        <translation>не проверено</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>подтверждено</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>не подписано</translation>
+    </message>
+    <message>
+        <source>altered</source>
+        <translation>изменено</translation>
+    </message>
+    <message>
+        <source>%1, only in a local copy</source>
+        <translation>%1, только в локальной копии</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Подпись</translation>
+    </message>
+    <message>
         <location filename="../journal/JournalTableModel.cpp" line="71"/>
         <source>Date</source>
         <translation>Дата</translation>
@@ -836,6 +860,18 @@
 </context>
 <context>
     <name>JournalWidget</name>
+    <message>
+        <source>Signed only</source>
+        <translation>Только подписанные</translation>
+    </message>
+    <message>
+        <source>Only records the results helper signed and nobody changed since</source>
+        <translation>Только записи, подписанные при сохранении и с тех пор не изменённые</translation>
+    </message>
+    <message>
+        <source>Results files changed behind the journal; the attempts read before are still shown: %1</source>
+        <translation>Файлы результатов изменены в обход журнала; прочитанные ранее попытки по-прежнему показаны: %1</translation>
+    </message>
     <message>
         <location filename="../journal/JournalHarness.cpp" line="11"/>
         <source>Quizzard: results journal</source>
