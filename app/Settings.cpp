@@ -8,7 +8,6 @@
 #include "SharedState.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
