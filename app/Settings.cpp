@@ -4,10 +4,10 @@
 #include "DateTimeText.h"
 #include "DayCount.h"
 #include "ParamsFile.h"
+#include "ResultsFile.h"
 #include "SharedState.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -52,7 +52,7 @@ void LoadSettings(const SettingsSources& sources) {
     s.TestPath = normalisedFolder(ini.testPath.value_or(sources.executableFolder));
     s.ExamMode = ini.examMode;
     const QString reports = reportsFolder(sources);
-    QDir().mkpath(reports);
+    makeOwnerOnlyFolder(reports);
     s.LocalResultsFile = reports + s.TodayText + QStringLiteral(".qzr");
     s.CmdLineTestFile = existingFileArgument(sources.arguments);
 }

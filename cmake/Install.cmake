@@ -8,6 +8,11 @@ if(TARGET quizzard-teacher)
   list(APPEND quizzard_desktop_programs quizzard-teacher)
 endif()
 install(TARGETS ${quizzard_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The results helper is made set-group-id to "quizzard" by postinst (dpkg-statoverride), once
+# the group exists; the package itself holds it as an ordinary program.
+if(TARGET quizzard-results)
+  install(TARGETS quizzard-results RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 set(res ${CMAKE_SOURCE_DIR}/resources)
 set(generated ${CMAKE_BINARY_DIR}/package)
@@ -61,6 +66,10 @@ foreach(page quizzard quizzard-teacher qzt qzr)
   quizzard_gzipped(${res}/man/${page}.1 ${generated}/man/${page}.1)
   install(FILES ${generated}/man/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
+if(TARGET quizzard-results)
+  quizzard_gzipped(${res}/man/quizzard-results.1 ${generated}/man/quizzard-results.1)
+  install(FILES ${generated}/man/quizzard-results.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
 quizzard_gzipped(${res}/debian/changelog.in ${generated}/doc/changelog)
 install(FILES ${generated}/doc/changelog.gz ${res}/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quizzard)

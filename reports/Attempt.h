@@ -2,6 +2,7 @@
 // One finished test as the journal shows it: where it was read, its texts and the questions it
 // asked. Only the slots of the questions asked are kept, so a year of attempts stays small.
 #include "ResultsFileReader.h"
+#include "ResultsSignature.h"
 
 #include <QDate>
 #include <QString>
@@ -18,6 +19,8 @@ struct Attempt {
     int seconds = 0;  // of the time spent; 0 when its text is not hh:mm:ss
     int correct = 0, asked = 0;
     double points = 0, percent = 0;
+    RecordSeal seal = RecordSeal::NotChecked;  // as the shared file's signatures say, where it stands in one
+    bool onlyInCopy = false;  // the day's signed shared file was read, and this record is not in it
     std::vector<QuestionSlot> questionSlots;  // questionSlots[p - 1] is the slot of question p, for p up to asked
 
     const QuestionSlot& slot(int position) const { return questionSlots[std::size_t(position - 1)]; }

@@ -8,6 +8,7 @@ bool JournalFilter::accepts(const Attempt& a) const {
     if (to.isValid() && a.date > to) return false;
     if (!group.isEmpty() && a.group != group) return false;
     if (!test.isEmpty() && a.test != test) return false;
+    if (confirmedOnly && a.seal != RecordSeal::Confirmed) return false;
     return name.isEmpty() || a.lastName.contains(name, Qt::CaseInsensitive) ||
            a.firstName.contains(name, Qt::CaseInsensitive);
 }
@@ -40,6 +41,7 @@ int compareAttempts(const Attempt& a, const Attempt& b, JournalColumn column, co
     case JournalColumn::Percent: return threeWay(a.percent, b.percent);
     case JournalColumn::Mark:
         return threeWay(marks.markOf(a.test, a.correct, a.asked), marks.markOf(b.test, b.correct, b.asked));
+    case JournalColumn::Seal: return threeWay(std::pair(a.seal, a.onlyInCopy), std::pair(b.seal, b.onlyInCopy));
     }
     return 0;
 }

@@ -7,13 +7,14 @@
 #include <array>
 #include <vector>
 
-enum class JournalColumn { Date, LastName, FirstName, Group, Test, TimeSpent, Correct, Points, Percent, Mark };
-inline constexpr int JournalColumnCount = 10;
+enum class JournalColumn { Date, LastName, FirstName, Group, Test, TimeSpent, Correct, Points, Percent, Mark, Seal };
+inline constexpr int JournalColumnCount = 11;
 
 struct JournalFilter {
     QDate from, to;      // null: open-ended
     QString group, test;  // empty: any
     QString name;        // part of the last or first name, any case
+    bool confirmedOnly = false;  // only records whose signature was checked and matches
     bool accepts(const Attempt& attempt) const;
 };
 

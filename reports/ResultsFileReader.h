@@ -2,6 +2,7 @@
 // Reading a results file record by record, keeping only whole records and naming every stretch
 // that is not one (a torn tail, zero padding, damaged bytes) with its offset. Files are opened
 // read-only, so workstations can keep appending while they are read.
+#include "RecordCheck.h"
 #include "ResultRecord.h"
 
 #include <QString>
@@ -9,11 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-enum class RecordState { Whole, Empty, Damaged };
-
-// Empty: all zero, as the padding after a torn record. Damaged: fields no writer produces.
-RecordState classifyRecord(const std::uint8_t* bytes);  // reads RecordSize bytes
 
 struct StoredRecord {
     ResultRecord record;

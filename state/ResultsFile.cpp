@@ -5,8 +5,12 @@
 #include "DateTimeText.h"
 #include "Messages.h"
 #include "Notices.h"
+#include "ResultsHelperClient.h"
 #include "ResultsLockedFile.h"
 #include "SharedState.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -63,7 +67,7 @@ bool appendWithAttempts(const QString& path, const RecordBytes& record) {
 // The local file is the user's own: one attempt, and no waiting for a lock; a file system
 // that does not lock is appended to without it.
 bool appendOnce(const QString& path, const RecordBytes& record) {
-    const std::unique_ptr<LockedResultsFile> file = LockedResultsFile::open(path);
+    const std::unique_ptr<LockedResultsFile> file = LockedResultsFile::open(path, FileAccess::OwnerOnly);
     return file && file->tryLock() != LockOutcome::HeldByAnother && file->append(record);
 }
 
@@ -85,13 +89,23 @@ QString ResultsFileName() {
 }
 
 // Completing the record cannot fail on what the program gives it; the file work is guarded.
+// Both files are written before either notice: a notice waits for OK, and a workstation switched
+// off meanwhile must still have the record in the local copy.
 void SaveResults2File() {
     SharedState& s = Shared();
     completeRecord();
     s.SharedResultsFile = ResultsFileName();
     const RecordBytes record = encodeRecord(s.Record);
-    if (!guarded([&] { return appendWithAttempts(s.SharedResultsFile, record); }))
-        ShowNotice(SharedSaveFailedText);
-    if (!guarded([&] { return appendOnce(s.LocalResultsFile, record); }))
-        ShowNotice(LocalSaveFailedText);
+    const bool sharedSaved = guarded([&] {
+        return appendsThroughHelper(s.SharedResultsFile) ? appendThroughHelper(record)
+                                                           : appendWithAttempts(s.SharedResultsFile, record);
+    });
+    const bool localSaved = guarded([&] { return appendOnce(s.LocalResultsFile, record); });
+    if (!sharedSaved) ShowNotice(SharedSaveFailedText);
+    if (!localSaved) ShowNotice(LocalSaveFailedText);
+}
+
+void makeOwnerOnlyFolder(const QString& folder) {
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -7,3 +7,7 @@
 QString ResultsFileName();
 
 void SaveResults2File();
+
+// The local Reports folder, created when missing and closed to other accounts: the names of its
+// files tell who took a test on which day.
+void makeOwnerOnlyFolder(const QString& folder);

@@ -103,7 +103,7 @@ struct LockedResultsFile::Handle {
     }
 };
 
-std::unique_ptr<LockedResultsFile> LockedResultsFile::open(const QString& path) {
+std::unique_ptr<LockedResultsFile> LockedResultsFile::open(const QString& path, FileAccess) {
     auto handle = std::make_unique<Handle>();
     const QString native = QDir::toNativeSeparators(path);
     handle->file = CreateFileW(reinterpret_cast<LPCWSTR>(native.utf16()), GENERIC_READ | GENERIC_WRITE,
@@ -187,19 +187,40 @@ struct LockedResultsFile::Handle {
 
 static_assert(sizeof(off_t) >= 8, "the lock byte lies beyond 2^32");
 
-std::unique_ptr<LockedResultsFile> LockedResultsFile::open(const QString& path) {
+namespace {
+
+mode_t modeOf(FileAccess access) {
+    switch (access) {
+    case FileAccess::Everyone: return 0666;
+    case FileAccess::Group: return 0664;
+    case FileAccess::OwnerOnly: return 0600;
+    }
+    return 0600;
+}
+
+}  // namespace
+
+std::unique_ptr<LockedResultsFile> LockedResultsFile::openIn(int folder, const QString& name, FileAccess access) {
     auto handle = std::make_unique<Handle>();
-    // No O_TRUNC: a file another workstation created a moment ago keeps its records.
-    const QByteArray name = QFile::encodeName(path);
-    constexpr int flags = O_RDWR | O_CLOEXEC | O_NOCTTY;
-    handle->fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0666);
-    // The day's file is shared: the next student, under another account, must be able to append.
-    if (handle->fd >= 0) ::fchmod(handle->fd, 0666);
-    else if (errno == EEXIST) handle->fd = ::open(name.constData(), flags);
+    // No O_TRUNC: a file another workstation created a moment ago keeps its records. No link is
+    // followed: one planted in a shared folder would make the save write wherever it points.
+    const QByteArray encoded = QFile::encodeName(name);
+    constexpr int flags = O_RDWR | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
+    const mode_t mode = modeOf(access);
+    handle->fd = ::openat(folder, encoded.constData(), flags | O_CREAT | O_EXCL, mode);
+    // The mode exactly, whatever the umask: the next account must be able to append, or no other may read.
+    if (handle->fd >= 0) ::fchmod(handle->fd, mode);
+    else if (errno == EEXIST) handle->fd = ::openat(folder, encoded.constData(), flags);
     // Only plain files: writing to a pipe or a device could block for ever.
     if (handle->fd < 0 || !handle->isRegularFile()) return nullptr;
     return std::unique_ptr<LockedResultsFile>(new LockedResultsFile(std::move(handle)));
 }
+
+std::unique_ptr<LockedResultsFile> LockedResultsFile::open(const QString& path, FileAccess access) {
+    return openIn(AT_FDCWD, path, access);
+}
+
+int LockedResultsFile::descriptor() const { return handle_->fd; }
 
 #endif
 
@@ -215,12 +236,14 @@ LockOutcome LockedResultsFile::tryLock() {
     return outcome;
 }
 
-bool LockedResultsFile::append(const RecordBytes& record) {
+bool LockedResultsFile::append(const RecordBytes& record, std::uint64_t* writtenAt) {
     std::uint64_t length = 0;
     if (!handle_->length(length)) return false;
     const std::uint64_t offset = nextRecordOffset(length);
-    if (handle_->writeAt(offset, record.data(), record.size()) && CurrentLockLayer().flush(handle_->native()))
+    if (handle_->writeAt(offset, record.data(), record.size()) && CurrentLockLayer().flush(handle_->native())) {
+        if (writtenAt) *writtenAt = offset;
         return true;
+    }
     // Whole or not at all: take back whatever part reached the file. Without the lock another
     // workstation may have appended behind us, so the part stays for the next append to cover.
     if (locked_) handle_->truncateTo(offset);

@@ -37,11 +37,23 @@ FileLockLayer& SystemLockLayer();
 FileLockLayer& CurrentLockLayer();
 void setLockLayer(FileLockLayer* replacement);  // nullptr puts the system's layer back
 
+// Who may read and write a results file this program creates.
+enum class FileAccess {
+    Everyone,   // the day's shared file in a folder every account writes: the next student appends
+    Group,      // the day's file written by the results helper for its group, read by teachers
+    OwnerOnly,  // the student's own local copy
+};
+
 class LockedResultsFile {
 public:
     // Opens the file, creating it when missing but never emptying it. Null when it cannot be
-    // opened or is not a plain file. The lock is not taken yet.
-    static std::unique_ptr<LockedResultsFile> open(const QString& path);
+    // opened, is a symbolic link or is not a plain file. The lock is not taken yet.
+    static std::unique_ptr<LockedResultsFile> open(const QString& path, FileAccess access = FileAccess::Everyone);
+#ifndef _WIN32
+    // The same for a name inside a folder already open, so the folder checked is the one written.
+    static std::unique_ptr<LockedResultsFile> openIn(int folder, const QString& name, FileAccess access);
+    int descriptor() const;
+#endif
 
     ~LockedResultsFile();  // releases the lock, if taken, and closes
     LockedResultsFile(const LockedResultsFile&) = delete;
@@ -51,7 +63,8 @@ public:
 
     // Appends the record whole or not at all. A partial record left at the end by a crash is no
     // result of anyone's: the record is written over it, so every record stays aligned.
-    bool append(const RecordBytes& record);
+    // writtenAt, when given, receives the offset the record was written at.
+    bool append(const RecordBytes& record, std::uint64_t* writtenAt = nullptr);
 
 private:
     struct Handle;  // the open file of the operating system

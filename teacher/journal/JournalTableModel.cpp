@@ -33,18 +33,23 @@ bool JournalTableModel::refresh() {
     if (lossesChanged && rows_ > 0) emit dataChanged(index(0, FocusLossColumn), index(rows_ - 1, FocusLossColumn));
     const JournalChanges changes = journal_.changesOnDisk();
     if (changes.none()) return lossesChanged;
-    if (changes.rewritten) {
-        beginResetModel();
-        journal_.apply(changes);
-        rows_ = int(journal_.attempts().size());
-        endResetModel();
-        return true;
-    }
     // Appended attempts go after the rows shown, which keep their place; rowCount stays at the
-    // rows announced until the insert is.
+    // rows announced until the insert is. A file read anew may change the seals of rows shown.
     journal_.apply(changes);
+    if (rows_ > 0) emit dataChanged(index(0, int(JournalColumn::Seal)), index(rows_ - 1, int(JournalColumn::Seal)));
     announceAppended();
     return true;
+}
+
+QString JournalTableModel::sealText(const Attempt& a) {
+    QString text;
+    switch (a.seal) {
+    case RecordSeal::NotChecked: text = tr("not checked"); break;
+    case RecordSeal::Confirmed: text = tr("confirmed"); break;
+    case RecordSeal::Unsigned: text = tr("unsigned"); break;
+    case RecordSeal::Altered: text = tr("altered"); break;
+    }
+    return a.onlyInCopy ? tr("%1, only in a local copy").arg(text) : text;
 }
 
 void JournalTableModel::announceAppended() {
@@ -86,7 +91,8 @@ QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole)) return {};
     const auto column = JournalColumn(index.column());
     if (role == Qt::TextAlignmentRole)
-        return column >= JournalColumn::TimeSpent ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        return column >= JournalColumn::TimeSpent && column != JournalColumn::Seal ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                                                  : QVariant();
     const Attempt& a = attemptAt(index.row());
     switch (column) {
     case JournalColumn::Date: return QLocale().toString(a.date, QLocale::ShortFormat);
@@ -99,6 +105,7 @@ QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
     case JournalColumn::Points: return QLocale().toString(a.points, 'g', 4);
     case JournalColumn::Percent: return QLocale().toString(a.percent, 'f', 1);
     case JournalColumn::Mark: return marks_.markOf(a.test, a.correct, a.asked);
+    case JournalColumn::Seal: return sealText(a);
     }
     return {};
 }
@@ -117,6 +124,7 @@ QVariant JournalTableModel::headerData(int section, Qt::Orientation orientation,
     case JournalColumn::Points: return tr("Points");
     case JournalColumn::Percent: return tr("Percent");
     case JournalColumn::Mark: return tr("Mark");
+    case JournalColumn::Seal: return tr("Signature");
     }
     return {};
 }

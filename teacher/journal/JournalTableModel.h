@@ -29,6 +29,8 @@ public:
     const Attempt& attemptAt(int row) const { return journal_.attempts()[std::size_t(row)]; }
     const MarkSettings& marks() const { return marks_; }
     const FocusLossFile* focusLossesOf(const Attempt& attempt) const { return focusLosses_.lossesOf(attempt); }
+    // "confirmed", "unsigned", "altered", with "only in a local copy" where the shared file lacks it.
+    static QString sealText(const Attempt& attempt);
 
 private:
     void announceAppended();

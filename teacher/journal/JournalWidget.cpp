@@ -91,7 +91,11 @@ JournalWidget::JournalWidget(QWidget* parent)
     warnings_ = new QLabel(this);
     warnings_->setStyleSheet(QStringLiteral("color: #a00000"));
     warnings_->setWordWrap(true);
+    tampering_ = new QLabel(this);
+    tampering_->setStyleSheet(QStringLiteral("color: #ffffff; background: #b00000; padding: 4px; font-weight: bold"));
+    tampering_->setWordWrap(true);
     layout->addWidget(totals_);
+    layout->addWidget(tampering_);
     layout->addWidget(warnings_);
     layout->addWidget(makeActionBar());
 
@@ -160,6 +164,8 @@ QWidget* JournalWidget::makeFilterBar() {
     name_ = new QLineEdit(bar);
     name_->setPlaceholderText(tr("Name search"));
     name_->setClearButtonEnabled(true);
+    confirmedOnly_ = new QCheckBox(tr("Signed only"), bar);
+    confirmedOnly_->setToolTip(tr("Only records the results helper signed and nobody changed since"));
     layout->addWidget(dated_);
     layout->addWidget(from_);
     layout->addWidget(new QLabel(tr("to"), bar));
@@ -169,6 +175,8 @@ QWidget* JournalWidget::makeFilterBar() {
     layout->addWidget(new QLabel(tr("Test:"), bar));
     layout->addWidget(test_, 1);
     layout->addWidget(name_, 1);
+    layout->addWidget(confirmedOnly_);
+    connect(confirmedOnly_, &QCheckBox::toggled, this, &JournalWidget::applyFilter);
     connect(dated_, &QCheckBox::toggled, this, &JournalWidget::applyFilter);
     connect(from_, &QDateEdit::dateChanged, this, &JournalWidget::applyFilter);
     connect(to_, &QDateEdit::dateChanged, this, &JournalWidget::applyFilter);
@@ -295,6 +303,7 @@ void JournalWidget::applyFilter() {
     filter.group = group_->currentData().toString();
     filter.test = test_->currentData().toString();
     filter.name = name_->text().trimmed();
+    filter.confirmedOnly = confirmedOnly_->isChecked();
     proxy_->setJournalFilter(filter);
     updateTotals();
 }
@@ -305,6 +314,10 @@ void JournalWidget::updateTotals() {
                          .arg(t.count)
                          .arg(QLocale().toString(t.meanPercent, 'f', 1), QLocale().toString(t.medianPercent, 'f', 1))
                          .arg(t.marks[3]).arg(t.marks[2]).arg(t.marks[1]).arg(t.marks[0]));
+    const QStringList tampering = journal_.tampering();
+    tampering_->setVisible(!tampering.isEmpty());
+    tampering_->setText(tr("Results files changed behind the journal; the attempts read before are still shown: %1")
+                            .arg(tampering.join(QStringLiteral("; "))));
     const QStringList warnings = journal_.warnings();
     warnings_->setVisible(!warnings.isEmpty());
     warnings_->setText(tr("Skipped, not whole records: %1").arg(warnings.mid(0, 5).join(QStringLiteral("; "))) +

@@ -52,6 +52,8 @@ public:
     QLineEdit* nameSearch() const { return name_; }
     QComboBox* groupFilter() const { return group_; }
     QLabel* totals() const { return totals_; }
+    QLabel* tamperingWarning() const { return tampering_; }
+    QCheckBox* confirmedOnly() const { return confirmedOnly_; }
     QLabel* testsStatus() const { return testsStatus_; }
     const Journal& journal() const { return journal_; }
     const TestsFolderIndexer& testsIndexer() const { return *indexer_; }
@@ -105,6 +107,8 @@ private:
     QTableView* table_ = nullptr;
     QLabel* totals_ = nullptr;
     QLabel* warnings_ = nullptr;
+    QLabel* tampering_ = nullptr;
+    QCheckBox* confirmedOnly_ = nullptr;
     QLabel* testsLabel_ = nullptr;
     QLabel* testsStatus_ = nullptr;
     QCheckBox* studentPages_ = nullptr;

@@ -961,6 +961,30 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <source>%1: away %2 s</source>
             <translation>%1: away %2 s</translation>
         </message>
+        <message>
+            <source>not checked</source>
+            <translation>not checked</translation>
+        </message>
+        <message>
+            <source>confirmed</source>
+            <translation>confirmed</translation>
+        </message>
+        <message>
+            <source>unsigned</source>
+            <translation>unsigned</translation>
+        </message>
+        <message>
+            <source>altered</source>
+            <translation>altered</translation>
+        </message>
+        <message>
+            <source>%1, only in a local copy</source>
+            <translation>%1, only in a local copy</translation>
+        </message>
+        <message>
+            <source>Signature</source>
+            <translation>Signature</translation>
+        </message>
     </context>
     <context>
         <name>JournalWidget</name>
@@ -1294,6 +1318,18 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <location filename="../journal/JournalWidget.cpp" line="405" />
             <source>Mark</source>
             <translation>Mark</translation>
+        </message>
+        <message>
+            <source>Signed only</source>
+            <translation>Signed only</translation>
+        </message>
+        <message>
+            <source>Only records the results helper signed and nobody changed since</source>
+            <translation>Only records the results helper signed and nobody changed since</translation>
+        </message>
+        <message>
+            <source>Results files changed behind the journal; the attempts read before are still shown: %1</source>
+            <translation>Results files changed behind the journal; the attempts read before are still shown: %1</translation>
         </message>
     </context>
     <context>

@@ -963,6 +963,30 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <source>%1: away %2 s</source>
             <translation>%1: вне окна %2 с</translation>
         </message>
+        <message>
+            <source>not checked</source>
+            <translation>не проверено</translation>
+        </message>
+        <message>
+            <source>confirmed</source>
+            <translation>подтверждено</translation>
+        </message>
+        <message>
+            <source>unsigned</source>
+            <translation>не подписано</translation>
+        </message>
+        <message>
+            <source>altered</source>
+            <translation>изменено</translation>
+        </message>
+        <message>
+            <source>%1, only in a local copy</source>
+            <translation>%1, только в локальной копии</translation>
+        </message>
+        <message>
+            <source>Signature</source>
+            <translation>Подпись</translation>
+        </message>
     </context>
     <context>
         <name>JournalWidget</name>
@@ -1298,6 +1322,18 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <location filename="../journal/JournalWidget.cpp" line="405" />
             <source>Mark</source>
             <translation>Оценка</translation>
+        </message>
+        <message>
+            <source>Signed only</source>
+            <translation>Только подписанные</translation>
+        </message>
+        <message>
+            <source>Only records the results helper signed and nobody changed since</source>
+            <translation>Только записи, подписанные при сохранении и с тех пор не изменённые</translation>
+        </message>
+        <message>
+            <source>Results files changed behind the journal; the attempts read before are still shown: %1</source>
+            <translation>Файлы результатов изменены в обход журнала; прочитанные ранее попытки по-прежнему показаны: %1</translation>
         </message>
     </context>
     <context>

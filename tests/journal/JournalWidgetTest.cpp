@@ -11,6 +11,7 @@
 #include "TestDocumentFile.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -304,7 +305,8 @@ TEST_F(JournalWindow, ReopeningFoldersWhileTheTableIsShownAndSizedByContent) {
         QApplication::processEvents();
         ASSERT_EQ(journal.proxy()->rowCount(), 3);
     }
-    // A file rewritten shorter is read again from scratch, the table reset before it.
+    // A file cut shorter is named in a warning, and the attempts read from it stay in the table.
+    EXPECT_TRUE(journal.tamperingWarning()->isHidden());
     QFile shared(dir.filePath("07.12.2026.qzr"));
     ASSERT_TRUE(shared.open(QIODevice::ReadWrite));
     ASSERT_TRUE(shared.resize(qint64(RecordSize)));
@@ -312,8 +314,20 @@ TEST_F(JournalWindow, ReopeningFoldersWhileTheTableIsShownAndSizedByContent) {
     journal.table()->selectRow(2);
     journal.refresh();
     QApplication::processEvents();
-    ASSERT_EQ(journal.proxy()->rowCount(), 1);
-    EXPECT_EQ(lastNameAt(0), "Orlov");
+    ASSERT_EQ(journal.proxy()->rowCount(), 3);
+    EXPECT_FALSE(journal.tamperingWarning()->isHidden());
+    EXPECT_TRUE(journal.tamperingWarning()->text().contains(dir.filePath("07.12.2026.qzr")));
+}
+
+// Records beside the helper are unsigned; the filter to signed records leaves none of them.
+TEST_F(JournalWindow, SignatureColumnAndTheFilterToSignedRecords) {
+    EXPECT_EQ(journal.proxy()->headerData(int(JournalColumn::Seal), Qt::Horizontal).toString(), "Signature");
+    const QString seal = journal.proxy()->index(0, int(JournalColumn::Seal)).data().toString();
+    EXPECT_TRUE(seal == "unsigned" || seal == "not checked") << seal.toStdString();
+    journal.confirmedOnly()->setChecked(true);
+    EXPECT_EQ(journal.proxy()->rowCount(), 0);
+    journal.confirmedOnly()->setChecked(false);
+    EXPECT_EQ(journal.proxy()->rowCount(), 3);
 }
 
 TEST_F(JournalWindow, MarkScalesAreCheckedThenShownInTheTableAndTheExportsAndRemembered) {

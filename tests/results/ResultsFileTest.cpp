@@ -2,12 +2,14 @@
 
 #include "DayCount.h"
 #include "RecordingLockLayer.h"
+#include "ResultsHelperClient.h"
 #include "ResultsLockedFile.h"
 #include "SharedState.h"
 #include "TestDoubles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -98,15 +100,74 @@ TEST_F(SaveResults, FirstResultOfTheDayCreatesBothFilesWithTheCompletedRecord) {
     }
 }
 
-TEST_F(SaveResults, NewFilesLetEveryAccountAppendWhateverTheUmask) {
+mode_t permissionsOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// The shared file of a folder every account writes is appended to by the next student; the
+// local copy is the student's own and no other account reads it.
+TEST_F(SaveResults, NewSharedFileLetsEveryAccountAppendAndTheLocalCopyIsTheOwnersWhateverTheUmask) {
     const mode_t previous = ::umask(022);
     SaveResults2File();
     ::umask(previous);
-    for (const QString& path : {sharedFile, localFile}) {
-        struct stat info {};
-        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, 0666u) << path.toStdString();
+    EXPECT_EQ(permissionsOf(sharedFile), 0666u);
+    EXPECT_EQ(permissionsOf(localFile), 0600u);
+}
+
+TEST(ReportsFolder, IsCreatedClosedToOtherAccountsAndAnOpenOneIsClosed) {
+    QTemporaryDir dir;
+    const mode_t previous = ::umask(022);
+    const QString fresh = dir.filePath("Quizzard/Reports/");
+    makeOwnerOnlyFolder(fresh);
+    const QString open = dir.filePath("open/");
+    QDir().mkpath(open);
+    makeOwnerOnlyFolder(open);
+    ::umask(previous);
+    EXPECT_EQ(permissionsOf(fresh), 0700u);
+    EXPECT_EQ(permissionsOf(open), 0700u);
+}
+
+// A link planted where the day's file will be would make the save append to whatever it points
+// at, in the home of the student who saves next; a link is refused like any other non-file.
+TEST_F(SaveResults, LinkInPlaceOfEitherFileIsRefusedAndItsTargetLeftAlone) {
+    const QString target = dir.filePath("victim.txt");
+    const struct {
+        QString link, notice;
+    } cases[] = {{sharedFile, SharedFailed}, {localFile, LocalFailed}};
+    for (const auto& c : cases) {
+        writeAll(target, "homework");
+        QFile::remove(sharedFile);
+        QFile::remove(localFile);
+        ASSERT_TRUE(QFile::link(target, c.link));
+        notices.notices.clear();
+
+        SaveResults2File();
+
+        EXPECT_EQ(notices.notices, QStringList{c.notice}) << c.link.toStdString();
+        EXPECT_EQ(readAll(target), "homework") << c.link.toStdString();
+        EXPECT_TRUE(QFileInfo(c.link).isSymLink());
     }
+}
+
+// A notice waits for OK; the record must already be in the local copy by then, or a workstation
+// switched off with the notice up has it in neither file.
+TEST_F(SaveResults, LocalCopyIsWrittenBeforeTheSharedFilesNoticeIsShown) {
+    class SizeAtNotice final : public Notices {
+    public:
+        QString watched;
+        QList<qint64> sizes;
+        void notice(const QString&) override { sizes << QFileInfo(watched).size(); }
+        bool question(const QString&) override { return false; }
+    } sizeAtNotice;
+    sizeAtNotice.watched = localFile;
+    setNotices(&sizeAtNotice);
+    Shared().ResultsFilePath = dir.filePath("no-such-folder") + "/";
+
+    SaveResults2File();
+
+    setNotices(&notices);
+    EXPECT_EQ(sizeAtNotice.sizes, QList<qint64>{qint64(RecordSize)});
 }
 
 TEST_F(SaveResults, LongTitleAndLongTimeTextAreCutToTheirFields) {
@@ -196,6 +257,28 @@ TEST_F(SaveResults, PipeInPlaceOfTheSharedFileIsRefusedWithoutHanging) {
     SaveResults2File();
 
     EXPECT_EQ(notices.notices, QStringList{SharedFailed});
+    EXPECT_EQ(readAll(localFile).size(), int(RecordSize));
+}
+
+// A results folder closed to this account, with the results helper beside the program: the
+// save goes through the helper, which writes for its group. Run by two-accounts.sh as an
+// ordinary student against a protected folder it made; skipped elsewhere.
+TEST_F(SaveResults, ClosedSharedFolderIsWrittenThroughTheHelper) {
+    const QString helper = qEnvironmentVariable("QUIZZARD_PROTECTED_HELPER");
+    const QString protectedFolder = qEnvironmentVariable("QUIZZARD_PROTECTED_RESULTS");
+    if (helper.isEmpty() || protectedFolder.isEmpty()) GTEST_SKIP() << "run by tests/results-helper/two-accounts.sh";
+    setResultsHelperProgram(helper);
+    Shared().ResultsFilePath = protectedFolder + "/";
+    const QString dayFile = protectedFolder + "/" + QDate::currentDate().toString("dd.MM.yyyy") + ".qzr";
+    const qint64 before = QFileInfo(dayFile).size();
+
+    SaveResults2File();
+
+    setResultsHelperProgram({});
+    EXPECT_TRUE(notices.notices.isEmpty()) << notices.notices.join(", ").toStdString();
+    const QByteArray bytes = readAll(dayFile);
+    ASSERT_EQ(bytes.size(), before + qint64(RecordSize));
+    EXPECT_EQ(recordAt(bytes, int(before / qint64(RecordSize))).LastName, "Petrov");
     EXPECT_EQ(readAll(localFile).size(), int(RecordSize));
 }
 

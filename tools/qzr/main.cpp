@@ -12,7 +12,10 @@
 #include "TestFolder.h"
 #include "WholeFile.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <QIODevice>
 #include <QStringList>
@@ -41,9 +44,15 @@ const char* const UsageText =
     "                                      least N times (10)\n"
     "       qzr report [--tests FOLDER] [--students] OUT.pdf FILE...\n"
     "                                      a class report; --students adds a page per attempt\n"
+    "       qzr verify [--key KEY] [--remember STATE] FILE...\n"
+    "                                      each record's signature: confirmed, unsigned,\n"
+    "                                      altered (key: /etc/quizzard/results.key); with\n"
+    "                                      --remember, files that shrank or were rewritten\n"
+    "                                      since the last run are named\n"
     "       qzr --help | --version\n"
     "--tests FOLDER: the test files of FOLDER, found by their titles, give each question its text.\n"
-    "Exit codes: 0 done, 1 a file could not be read or written, 2 a wrong command line.\n";
+    "Exit codes: 0 done, 1 a file could not be read or written, 2 a wrong command line,\n"
+    "3 (verify) a record not confirmed or a file changed behind the reader.\n";
 
 void writeTo(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -257,6 +266,99 @@ bool paints(int argc, char** argv) {
     return command == "report" || (withTexts && (command == "stats" || command == "matrix" || command == "xlsx"));
 }
 
+const char* sealName(RecordSeal seal) {
+    switch (seal) {
+    case RecordSeal::NotChecked: return "not checked";
+    case RecordSeal::Confirmed: return "confirmed";
+    case RecordSeal::Unsigned: return "unsigned";
+    case RecordSeal::Altered: return "altered";
+    }
+    return "";
+}
+
+// What was read of each file last time: "LENGTH SHA256 PATH" a line. A file now shorter, or whose
+// first LENGTH bytes differ, was cut or rewritten: records are only ever appended.
+struct ReadBefore {
+    qint64 length = 0;
+    QByteArray hash;
+};
+
+std::map<QString, ReadBefore> readRemembered(const QString& stateFile) {
+    std::map<QString, ReadBefore> remembered;
+    QFile file(stateFile);
+    if (!file.open(QIODevice::ReadOnly)) return remembered;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() < 3) continue;
+        remembered[QString::fromUtf8(line.mid(parts[0].size() + parts[1].size() + 2))] = {parts[0].toLongLong(), parts[1]};
+    }
+    return remembered;
+}
+
+QByteArray hashOfStart(const QString& path, qint64 length) {
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    hash.addData(file.read(length));
+    return hash.result().toHex();
+}
+
+int verifyCommand(QStringList arguments) {
+    const std::optional<QString> keyFile = takeOption(arguments, QStringLiteral("--key"));
+    const std::optional<QString> stateFile = takeOption(arguments, QStringLiteral("--remember"));
+    if (!keyFile || !stateFile || arguments.isEmpty()) return usage();
+    const QString keyPath = keyFile->isEmpty() ? resultsKeyFile() : *keyFile;
+    const std::optional<QByteArray> key = readResultsKey(keyPath);
+    int exitCode = 0;
+    if (!key) {
+        writeTo(stderr, QStringLiteral("qzr: no key in %1: signatures are not checked\n").arg(keyPath));
+        exitCode = 3;
+    }
+    std::map<QString, ReadBefore> remembered = stateFile->isEmpty() ? std::map<QString, ReadBefore>{} : readRemembered(*stateFile);
+    for (const QString& path : arguments) {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        const qint64 length = QFileInfo(path).size();
+        if (const auto before = remembered.find(absolute); before != remembered.end()) {
+            if (length < before->second.length) {
+                writeTo(stderr, QStringLiteral("qzr: %1: shorter than when it was last read (%2 bytes, was %3)\n")
+                                    .arg(path).arg(length).arg(before->second.length));
+                exitCode = 3;
+            } else if (hashOfStart(path, before->second.length) != before->second.hash) {
+                writeTo(stderr, QStringLiteral("qzr: %1: rewritten since it was last read\n").arg(path));
+                exitCode = 3;
+            }
+        }
+        remembered[absolute] = {length, hashOfStart(path, length)};
+        const std::optional<RecordCodes> codes = readSignatureFile(path);
+        const QString name = QFileInfo(path).fileName();
+        const ResultsFileContents contents =
+            scanResultsFile(path, 0, [&](const std::uint8_t* bytes, qint64 offset, std::size_t) {
+                const RecordSeal seal = !key ? RecordSeal::NotChecked
+                                        : codes ? sealOf(*key, *codes, bytes, name, std::uint64_t(offset))
+                                                : RecordSeal::Unsigned;
+                if (seal != RecordSeal::Confirmed) exitCode = std::max(exitCode, 3);
+                const Attempt a = attemptOfBytes(bytes, path, offset);
+                writeTo(stdout, QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\n")
+                                    .arg(path).arg(offset).arg(a.lastName, a.firstName, a.group, a.test,
+                                                               QString::fromLatin1(sealName(seal))));
+            });
+        if (!contents.readable) {
+            writeTo(stderr, QStringLiteral("qzr: cannot read %1: %2\n").arg(path, contents.error));
+            exitCode = std::max(exitCode, 1);
+        }
+        for (const QString& problem : contents.problems) writeTo(stderr, problem + QLatin1Char('\n'));
+    }
+    if (!stateFile->isEmpty()) {
+        QSaveFile out(*stateFile);
+        if (out.open(QIODevice::WriteOnly)) {
+            for (const auto& [path, read] : remembered)
+                out.write(QByteArray::number(read.length) + ' ' + read.hash + ' ' + path.toUtf8() + '\n');
+            out.commit();
+        }
+    }
+    return exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -280,5 +382,6 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("stats")) return statsCommand(arguments.mid(1));
     if (command == QLatin1String("xlsx") || command == QLatin1String("report") || command == QLatin1String("matrix"))
         return fileCommand(command, arguments.mid(1));
+    if (command == QLatin1String("verify")) return verifyCommand(arguments.mid(1));
     return usage();
 }
