@@ -1,9 +1,9 @@
 #include "TestFile.h"
 
 #include "Cp1251.h"
-#include "FileNames.h"
 #include "Notices.h"
 #include "SharedState.h"
+#include "TestFileSchema.h"
 #include "TestTable.h"
 
 #include <zlib.h>
@@ -14,39 +14,32 @@
 
 namespace {
 
+namespace schema = TestFileSchema;
+
 constexpr qsizetype MostInflatedBytes = qsizetype{64} * 1024 * 1024;
-constexpr std::int32_t DefaultQuestionCount = 30;
-constexpr std::int32_t DefaultMinutes = 50;
-constexpr std::array<const char*, 5> AnswerColumns = {"A1", "A2", "A3", "A4", "A5"};
 
 [[noreturn]] void fail(const char* what) { throw TestFileError(what); }
 
 void loadSettingsBlock(TestTable& table, SharedState& state) {
     try {
-        state.QuestionCount = table.int32Value("QuestionCountForAnswer");
-        const std::int32_t minutes = table.int32Value("TimeForAnswer");
-        state.PointsPerAnswer = static_cast<float>(table.int32Value("AnswerBalls") / 10.0);
+        state.QuestionCount = table.int32Value(schema::QuestionCountColumn);
+        const std::int32_t minutes = table.int32Value(schema::MinutesColumn);
+        state.PointsPerAnswer = static_cast<float>(table.int32Value(schema::PointsTenthsColumn) / 10.0);
         state.TimeLimit = MinutesToTime(minutes);
-        state.AllowReturn = table.booleanValue("AllowReturn");
-        state.ResultHere = table.booleanValue("ResultHere");
+        state.AllowReturn = table.booleanValue(schema::AllowReturnColumn);
+        state.ResultHere = table.booleanValue(schema::ResultHereColumn);
     } catch (const TestFileError&) {
-        state.QuestionCount = DefaultQuestionCount;
-        state.PointsPerAnswer = 1.0f;
-        state.TimeLimit = MinutesToTime(DefaultMinutes);
-        state.AllowReturn = true;
-        state.ResultHere = false;
+        state.QuestionCount = schema::DefaultQuestionCount;
+        state.PointsPerAnswer = static_cast<float>(schema::DefaultPointsTenths / 10.0);
+        state.TimeLimit = MinutesToTime(schema::DefaultMinutes);
+        state.AllowReturn = schema::DefaultAllowReturn;
+        state.ResultHere = schema::DefaultResultHere;
     }
-}
-
-bool isBlank(const std::string& text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) > 32) return false;
-    return true;
 }
 
 TestTable& testTableOnTest() {
     TestTable& table = TheTestTable();
-    if (!table.isOpen() || table.tableName() != "Test") fail("no test file open");
+    if (!table.isOpen() || table.tableName() != schema::QuestionsTable) fail("no test file open");
     return table;
 }
 
@@ -85,15 +78,15 @@ bool OpenTestFile(const QString& path) {
     try {
         table.close();
         table.setConnection(path);
-        table.open("TestInfo");
+        table.open(schema::SettingsTable);
         table.moveFirst();
-        state.TestTitle = table.textValue("TestTitle");
+        state.TestTitle = table.textValue(schema::TitleColumn);
         loadSettingsBlock(table, state);
-        if (isBlank(state.TestTitle)) state.TestTitle = toCp1251(fileNameOfPath(path));
+        state.TestTitle = schema::titleOf(state.TestTitle, path);
         // The result record holds at most SlotCount questions, and a test asks at least one.
         if (state.QuestionCount < 1 || state.QuestionCount > SlotCount) fail("question count out of range");
         table.closeTable();
-        table.open("Test");
+        table.open(schema::QuestionsTable);
         table.moveFirst();
         state.QuestionRecordCount = table.rowCount();
         return state.QuestionRecordCount > state.QuestionCount;
@@ -148,13 +141,13 @@ QStringList LoadAnswer(std::int32_t answer, std::int32_t row) {
     TestTable& table = testTableOnTest();
     table.moveTo(row);
     if (answer < 1 || answer > 5) return {};
-    return splitLines(documentOf(table, AnswerColumns[static_cast<std::size_t>(answer - 1)]));
+    return splitLines(documentOf(table, schema::AnswerColumns[static_cast<std::size_t>(answer - 1)]));
 }
 
 QByteArray QuestionDocument(std::int32_t row) {
     TestTable& table = testTableOnTest();
     table.moveTo(row);
-    return documentOf(table, "Q");
+    return documentOf(table, schema::QuestionColumn);
 }
 
 QByteArray AnswerDocument(int view, std::int32_t row) {
