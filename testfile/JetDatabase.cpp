@@ -1,5 +1,6 @@
 #include "JetDatabase.h"
 
+#include "JetFormat.h"
 #include "JetText.h"
 #include "LittleEndian.h"
 #include "ReadAt.h"
@@ -13,40 +14,19 @@
 
 namespace {
 
-constexpr std::uint32_t PageSize = 4096;
-constexpr std::uint32_t CatalogPage = 2;
-constexpr unsigned char DataPageType = 0x01;
-constexpr unsigned char TableDefinitionPageType = 0x02;
-constexpr int RowCountOffset = 12;
-constexpr int RowOffsetsStart = 14;
-constexpr std::uint16_t RowOffsetMask = 0x1FFF;
-constexpr std::uint16_t DeletedRowFlag = 0x4000;
-constexpr int MostRowsPerPage = (PageSize - RowOffsetsStart) / 2;
+using namespace JetFormat;
+
+constexpr int MostRowsPerPage = (PageSize - RowOffsetsStart) / RowOffsetSize;
 constexpr int LastRowLibmdbFinds = 1000;  // mdb_find_row refuses row numbers above it
 // The first read of a data page takes its header and the row tables of most pages in one call.
 constexpr qint64 RowTableReadBytes = 512;
-constexpr qsizetype LongValueHeaderSize = 12;
-constexpr std::uint32_t LongValueInline = 0x80000000u;
-constexpr std::uint32_t LongValueSinglePage = 0x40000000u;
-constexpr std::uint32_t LongValueLengthMask = 0x3FFFFFFFu;
-constexpr std::int32_t CatalogTableType = 1;
-constexpr std::uint32_t CatalogIdPageMask = 0x00FFFFFFu;
-
-// Header of page 0: the Jet magic, the engine name and the version byte (1 for Jet 4).
-constexpr char JetMagic[] = {'\x00', '\x01', '\x00', '\x00', 'S', 't', 'a', 'n', 'd', 'a',
-                             'r',    'd',    ' ',    'J',    'e', 't', ' ', 'D', 'B', '\x00'};
-constexpr int VersionOffset = 0x14;
-constexpr char Jet4Version = 0x01;
 
 [[noreturn]] void fail(const std::string& what) { throw TestFileError(what); }
 
 const std::uint8_t* bytesAt(const QByteArray& bytes, qsizetype at) {
     return reinterpret_cast<const std::uint8_t*>(bytes.constData()) + at;
 }
-std::uint16_t le16(const QByteArray& bytes, qsizetype at) {
-    const std::uint8_t* p = bytesAt(bytes, at);
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
+std::uint16_t le16(const QByteArray& bytes, qsizetype at) { return getU16(bytesAt(bytes, at)); }
 std::uint32_t le32(const QByteArray& bytes, qsizetype at) { return getU32(bytesAt(bytes, at)); }
 
 JetType typeOf(int mdbType) {
@@ -109,7 +89,8 @@ JetDatabase::JetDatabase(const QString& path) : file_(path), handle_(std::make_u
         fail("not a whole Jet 4 database");
     pageCount_ = static_cast<std::uint32_t>(size / PageSize);
     const QByteArray header = readPageBytes(0, 0, VersionOffset + 1);
-    if (std::memcmp(header.constData(), JetMagic, sizeof JetMagic) != 0 || header[VersionOffset] != Jet4Version)
+    if (std::memcmp(header.constData(), Magic, sizeof Magic) != 0 ||
+        static_cast<std::uint8_t>(header[VersionOffset]) != Jet4Version)
         fail("not a Jet 4 database");
     if (!isTableDefinition(CatalogPage)) fail("no catalogue");
     handle_->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
@@ -145,7 +126,7 @@ QByteArray JetDatabase::readLongValue(const QByteArray& field, qsizetype inlineB
         if (inlineBytes - LongValueHeaderSize < static_cast<qsizetype>(length)) fail("long value cut short");
         return field.mid(LongValueHeaderSize, length);
     }
-    std::uint32_t pointer = le32(field, 4);
+    std::uint32_t pointer = le32(field, LongValuePointerOffset);
     auto rowAt = [this](std::uint32_t at) { return rowOfPage(readPage(at >> 8), static_cast<int>(at & 0xFF)); };
     if (head & LongValueSinglePage) {
         const QByteArray data = rowAt(pointer);
@@ -157,9 +138,9 @@ QByteArray JetDatabase::readLongValue(const QByteArray& field, qsizetype inlineB
     while (value.size() < static_cast<qsizetype>(length)) {
         if (pointer == 0 || !visited.insert(pointer).second) fail("long value chain broken");
         const QByteArray data = rowAt(pointer);
-        if (data.size() <= 4) fail("long value chain broken");
+        if (data.size() <= ChainLinkSize) fail("long value chain broken");
         pointer = le32(data, 0);
-        value.append(data.constData() + 4, data.size() - 4);
+        value.append(data.constData() + ChainLinkSize, data.size() - ChainLinkSize);
     }
     value.truncate(length);
     return value;
@@ -180,7 +161,7 @@ void JetDatabase::readUserTables() {
         const JetCell id = catalog->cell(idColumn);
         const JetCell objectName = catalog->cell(nameColumn);
         if (type.isNull || type.type != JetType::Integer || type.bytes.size() != 2) continue;
-        if (static_cast<std::int16_t>(le16(type.bytes, 0)) != CatalogTableType) continue;
+        if (getI16(bytesAt(type.bytes, 0)) != CatalogTableType) continue;
         if (id.isNull || id.type != JetType::Long || id.bytes.size() != 4) continue;
         if (objectName.type != JetType::Text) continue;
         userTables_.push_back({decodeJetText(objectName.bytes), le32(id.bytes, 0) & CatalogIdPageMask});
@@ -209,8 +190,6 @@ void requireUsableUsageMap(const MdbTableDef& table) {
     if (mapType > 1) fail("usage map of unknown kind");
 }
 
-int le16At(const unsigned char* page, int at) { return page[at] | (page[at + 1] << 8); }
-
 }  // namespace
 
 // The row layout libmdb relies on when it splits a row into values: the column count at the
@@ -219,20 +198,20 @@ int le16At(const unsigned char* page, int at) { return page[at] | (page[at + 1] 
 void JetTable::requireWellFormedRow(const Definition& definition, const unsigned char* page, int start, int size) {
     const MdbTableDef& table = *definition.table;
     if (start < RowOffsetsStart || size < 2 || start + size > static_cast<int>(PageSize)) fail("row outside its page");
-    const int rowColumns = le16At(page, start);
+    const int rowColumns = getU16(page + start);
     const int maskSize = (rowColumns + 7) / 8;
     if (rowColumns < 1 || rowColumns > MDB_MAX_COLS || size < 2 + maskSize) fail("row with a bad column count");
     int dataEnd = size - maskSize;
     int variableCount = 0;
     if (table.num_var_cols > 0) {
         if (dataEnd < 4) fail("row without its variable columns");
-        variableCount = le16At(page, start + dataEnd - 2);
+        variableCount = getU16(page + start + dataEnd - 2);
         if (variableCount > rowColumns) fail("row with a bad variable column count");
         dataEnd -= 2 + 2 * (variableCount + 1);
         if (dataEnd < 2) fail("row without room for its offsets");
         int previous = 2;
         for (int i = 0; i <= variableCount; ++i) {
-            const int offset = le16At(page, start + size - maskSize - 4 - 2 * i);
+            const int offset = getU16(page + start + size - maskSize - 4 - 2 * i);
             if (offset < previous || offset > dataEnd) fail("row with variable columns out of place");
             previous = offset;
         }
@@ -288,7 +267,7 @@ void JetTable::indexRows(std::uint32_t definitionPage) {
 // the row table, and before the row stored above it.
 void JetTable::indexRowsOfPage(std::uint32_t page, std::uint32_t definitionPage) {
     QByteArray head = database_.readPageBytes(page, 0, RowTableReadBytes);
-    if (static_cast<unsigned char>(head[0]) != DataPageType || le32(head, 4) != definitionPage) return;
+    if (static_cast<unsigned char>(head[0]) != DataPageType || le32(head, OwnerOffset) != definitionPage) return;
     const int rows = le16(head, RowCountOffset);
     if (rows > MostRowsPerPage) fail("data page with more rows than it can hold");
     const int rowTableEnd = RowOffsetsStart + 2 * rows;

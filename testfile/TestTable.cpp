@@ -24,7 +24,7 @@ std::int64_t integerOf(const JetCell& cell) {
     switch (cell.type) {
     case JetType::Boolean: requireSize(cell, 1); return cell.bytes[0] ? -1 : 0;
     case JetType::Byte: requireSize(cell, 1); return bytesOf(cell)[0];
-    case JetType::Integer: requireSize(cell, 2); return static_cast<std::int16_t>(bytesOf(cell)[0] | (bytesOf(cell)[1] << 8));
+    case JetType::Integer: requireSize(cell, 2); return getI16(bytesOf(cell));
     case JetType::Long: requireSize(cell, 4); return getI32(bytesOf(cell));
     default: fail("not an integer");
     }
