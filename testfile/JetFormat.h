@@ -9,7 +9,6 @@ namespace JetFormat {
 inline constexpr std::uint32_t PageSize = 4096;
 
 // Page kinds: the first byte of every page.
-inline constexpr std::uint8_t HeaderPageType = 0x00;
 inline constexpr std::uint8_t DataPageType = 0x01;
 inline constexpr std::uint8_t TableDefinitionPageType = 0x02;
 
@@ -22,7 +21,6 @@ inline constexpr std::uint32_t CatalogPage = 2;
 // code page and the sort order.
 inline constexpr char Magic[] = {'\x00', '\x01', '\x00', '\x00', 'S', 't', 'a', 'n', 'd', 'a',
                                  'r',    'd',    ' ',    'J',    'e', 't', ' ', 'D', 'B', '\x00'};
-inline constexpr int MagicNameOffset = 4;
 inline constexpr int VersionOffset = 0x14;
 inline constexpr std::uint8_t Jet4Version = 0x01;
 inline constexpr int MaskedAreaOffset = 0x18;

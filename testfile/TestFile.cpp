@@ -4,6 +4,7 @@
 #include "Notices.h"
 #include "SharedState.h"
 #include "TestFileSchema.h"
+#include "TestRun.h"
 #include "TestTable.h"
 
 #include <zlib.h>
@@ -28,6 +29,8 @@ void loadSettingsBlock(TestTable& table, SharedState& state) {
         state.TimeLimit = MinutesToTime(minutes);
         state.AllowReturn = table.booleanValue(schema::AllowReturnColumn);
         state.ResultHere = table.booleanValue(schema::ResultHereColumn);
+    } catch (const TestFileUnreadable&) {
+        throw;  // a damaged file is refused, not read with defaults
     } catch (const TestFileError&) {
         state.QuestionCount = schema::DefaultQuestionCount;
         state.PointsPerAnswer = static_cast<float>(schema::DefaultPointsTenths / 10.0);
@@ -45,6 +48,19 @@ TestTable& testTableOnTest() {
 
 // A NULL or empty cell stands for an empty document: a question may have fewer than five answers.
 QByteArray documentOf(TestTable& table, const char* column) { return UnpackBlob(table.blobValue(column)); }
+
+// A read of the question at row whose failure names the question, and the column when there is one.
+template <typename Read>
+auto readOfQuestion(std::int32_t row, const char* column, Read read) {
+    const auto place = [&] { return "question " + std::to_string(row) + (column ? std::string(", ") + column : "") + ": "; };
+    try {
+        return read();
+    } catch (const TestFileUnreadable& error) {
+        throw TestFileUnreadable(place() + error.what());
+    } catch (const TestFileError& error) {
+        throw TestFileError(place() + error.what());
+    }
+}
 
 // Lines as a list of strings splits them: at CR LF, CR or LF; the text ends at the first NUL.
 QStringList splitLines(const QByteArray& text) {
@@ -139,15 +155,16 @@ QByteArray UnpackBlob(const QByteArray& compressed) {
 
 QStringList LoadAnswer(std::int32_t answer, std::int32_t row) {
     TestTable& table = testTableOnTest();
-    table.moveTo(row);
+    readOfQuestion(row, nullptr, [&] { table.moveTo(row); });
     if (answer < 1 || answer > 5) return {};
-    return splitLines(documentOf(table, schema::AnswerColumns[static_cast<std::size_t>(answer - 1)]));
+    const char* column = schema::AnswerColumns[static_cast<std::size_t>(answer - 1)];
+    return splitLines(readOfQuestion(row, column, [&] { return documentOf(table, column); }));
 }
 
 QByteArray QuestionDocument(std::int32_t row) {
     TestTable& table = testTableOnTest();
-    table.moveTo(row);
-    return documentOf(table, schema::QuestionColumn);
+    readOfQuestion(row, nullptr, [&] { table.moveTo(row); });
+    return readOfQuestion(row, schema::QuestionColumn, [&] { return documentOf(table, schema::QuestionColumn); });
 }
 
 QByteArray AnswerDocument(int view, std::int32_t row) {
@@ -163,4 +180,17 @@ QuestionDocuments ReadQuestion(std::int32_t row) {
     documents.question = QuestionDocument(row);
     for (int view = 1; view <= 5; ++view) documents.answers[static_cast<std::size_t>(view - 1)] = AnswerDocument(view, row);
     return documents;
+}
+
+void ReadNextQuestionAhead() {
+    try {
+        const SharedState& s = Shared();
+        const int count = QuestionsInTest();
+        if (s.CurrentPosition < 1 || s.CurrentPosition > count) return;
+        const std::int32_t next = FindNextUnanswered(s.CurrentPosition % count + 1);
+        if (next < 1 || next == s.CurrentPosition) return;
+        testTableOnTest().readAhead(s.Record.slot(next).QuestionRow,
+                                    {schema::DocumentColumns.begin(), schema::DocumentColumns.end()});
+    } catch (const std::exception&) {  // a question that cannot be read is reported when it is shown
+    }
 }
