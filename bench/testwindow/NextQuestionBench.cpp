@@ -111,7 +111,8 @@ void timeMovesThroughShare(const QString& folder, int latencyMs) {
         for (const auto& [kind, count] : move.byKind) all.byKind[kind] += count;
     }
     std::printf("at %d ms: next question, 300 KB picture: median %7.2f ms   p99 %7.2f ms   median requests %.0f"
-                "   (goal <= 3 and <= 30 ms at 5 ms)\n     requests of %d moves: %s\n",
+                "   (goal <= 3 and <= 30 ms at 5 ms)\n     requests during %d moves (with the read-ahead of the"
+                " question after each, on its own thread): %s\n",
                 latencyMs, percentile(ms, 0.5), percentile(ms, 0.99), percentile(requests, 0.5), SharedMoves,
                 all.text().c_str());
     FinishFlag = 1;
