@@ -1,5 +1,6 @@
 #include "JetWriter.h"
 
+#include "JetFormat.h"
 #include "LittleEndian.h"
 
 #include <QSaveFile>
@@ -14,36 +15,26 @@
 namespace jet {
 namespace {
 
-constexpr std::size_t kPageSize = 4096;
+namespace format = JetFormat;
+
+constexpr std::size_t kPageSize = format::PageSize;
 using Bytes = std::vector<std::uint8_t>;
 using Page = std::array<std::uint8_t, kPageSize>;
 
-// Data pages: type, a constant, free space, owner, 4 unknown bytes, row count, then row offsets.
-constexpr std::size_t kDataPageHeader = 14;
-constexpr std::size_t kRowOffsetSize = 2;
-constexpr std::size_t kMaxRowSize = kPageSize - kDataPageHeader - kRowOffsetSize;
-// Row pointers keep the row number in one byte.
-constexpr std::size_t kMaxRowsPerPage = 255;
+constexpr std::size_t kDataPageHeader = format::RowOffsetsStart;
+constexpr std::size_t kRowOffsetSize = format::RowOffsetSize;
+constexpr std::size_t kMaxRowSize = format::MostRowBytes;
+constexpr std::size_t kMaxRowsPerPage = format::MostRowsPerPointer - 1;
 constexpr std::size_t kMaxColumns = 255;
 
 // Long values up to this size stay inside the row; larger ones go to LVAL pages.
 constexpr std::size_t kInlineLongValueLimit = 64;
-constexpr std::size_t kLongValueHeader = 12;
-constexpr std::uint32_t kLongValueInline = 0x80000000u;
-constexpr std::uint32_t kLongValueSinglePage = 0x40000000u;
-constexpr std::size_t kChainLinkSize = 4;
+constexpr std::size_t kLongValueHeader = format::LongValueHeaderSize;
+constexpr std::size_t kChainLinkSize = format::ChainLinkSize;
 
-constexpr std::uint32_t kCatalogPage = 2;
-constexpr std::uint32_t kMapPage = 1;
 constexpr std::int32_t kTablesContainerId = 0x0F000001;
 constexpr std::int32_t kDatabasesContainerId = 0x0F000000;
 constexpr std::int32_t kSystemTableFlags = static_cast<std::int32_t>(0x80000002u);
-constexpr std::uint16_t kGeneralSortOrder = 0x0409;
-
-void putU16(std::uint8_t* at, std::uint16_t v) {
-    at[0] = static_cast<std::uint8_t>(v);
-    at[1] = static_cast<std::uint8_t>(v >> 8);
-}
 
 std::uint32_t rowPointer(std::uint32_t page, std::size_t row) {
     return (page << 8) | static_cast<std::uint32_t>(row);
@@ -207,22 +198,23 @@ public:
         top_ -= row.size();
         std::copy(row.begin(), row.end(), page.begin() + static_cast<std::ptrdiff_t>(top_));
         putU16(&page[kDataPageHeader + kRowOffsetSize * index], static_cast<std::uint16_t>(top_));
-        putU16(&page[12], static_cast<std::uint16_t>(index + 1));
-        putU16(&page[2], static_cast<std::uint16_t>(top_ - kDataPageHeader - kRowOffsetSize * (index + 1)));
+        putU16(&page[format::RowCountOffset], static_cast<std::uint16_t>(index + 1));
+        putU16(&page[format::FreeSpaceOffset],
+               static_cast<std::uint16_t>(top_ - kDataPageHeader - kRowOffsetSize * (index + 1)));
         return rowPointer(*current_, index);
     }
 
     const std::vector<std::uint32_t>& pagesUsed() const { return used_; }
 
 private:
-    std::size_t rowCount() const { return current_ ? file_.at(*current_)[12] | (file_.at(*current_)[13] << 8) : 0; }
+    std::size_t rowCount() const { return current_ ? getU16(&file_.at(*current_)[format::RowCountOffset]) : 0; }
 
     void open(std::uint32_t number) {
         Page& page = file_.at(number);
-        page[0] = 0x01;
+        page[0] = format::DataPageType;
         page[1] = 0x01;
-        putU16(&page[2], static_cast<std::uint16_t>(kPageSize - kDataPageHeader));
-        putU32(&page[4], owner_);
+        putU16(&page[format::FreeSpaceOffset], static_cast<std::uint16_t>(kPageSize - kDataPageHeader));
+        putU32(&page[format::OwnerOffset], owner_);
         current_ = number;
         top_ = kPageSize;
         used_.push_back(number);
@@ -241,24 +233,26 @@ public:
     explicit LongValues(PageFile& file) : pages_(file, lvalOwner()) {}
 
     Bytes reference(const Bytes& data) {
-        if (data.size() >= kLongValueSinglePage) throw std::runtime_error("long value is too large");
+        if (data.size() >= format::LongValueSinglePage) throw std::runtime_error("long value is too large");
         Bytes header(kLongValueHeader, 0);
         const auto length = static_cast<std::uint32_t>(data.size());
         if (data.size() <= kInlineLongValueLimit) {
-            putU32(header.data(), length | kLongValueInline);
+            putU32(header.data(), length | format::LongValueInline);
             header.insert(header.end(), data.begin(), data.end());
         } else if (data.size() <= kMaxRowSize) {
-            putU32(header.data(), length | kLongValueSinglePage);
-            putU32(header.data() + 4, pages_.put(data));
+            putU32(header.data(), length | format::LongValueSinglePage);
+            putU32(header.data() + format::LongValuePointerOffset, pages_.put(data));
         } else {
             putU32(header.data(), length);
-            putU32(header.data() + 4, chain(data));
+            putU32(header.data() + format::LongValuePointerOffset, chain(data));
         }
         return header;
     }
 
 private:
-    static std::uint32_t lvalOwner() { return 'L' | ('V' << 8) | ('A' << 16) | (std::uint32_t('L') << 24); }
+    static std::uint32_t lvalOwner() {
+        return getU32(reinterpret_cast<const std::uint8_t*>(format::LongValueOwner));
+    }
 
     // Pieces are written last to first so each can point at the one after it.
     std::uint32_t chain(const Bytes& data) {
@@ -427,7 +421,7 @@ Bytes usageMap(const std::vector<std::uint32_t>& pages) {
 }
 
 void startDefinitionPage(Page& page) {
-    page[0] = 0x02;
+    page[0] = format::TableDefinitionPageType;
     page[1] = 0x01;
     page[2] = 'V';
     page[3] = 'C';
@@ -437,31 +431,31 @@ void startDefinitionPage(Page& page) {
 void writeDefinition(PageFile& file, const WrittenTable& table, std::uint32_t usedMap, std::uint32_t freeMap) {
     Page& page = file.at(table.definitionPage);
     startDefinitionPage(page);
-    putU32(&page[0x10], table.rowCount);
-    page[0x28] = table.system ? 0x53 : 0x4E;
+    putU32(&page[format::TableRowCountOffset], table.rowCount);
+    page[format::TableKindOffset] = table.system ? format::SystemTableKind : format::UserTableKind;
     const auto columnCount = static_cast<std::uint16_t>(table.layout.columns.size());
-    putU16(&page[0x29], columnCount);
-    putU16(&page[0x2B], table.layout.varCount);
-    putU16(&page[0x2D], columnCount);
-    putU32(&page[0x37], usedMap);
-    putU32(&page[0x3B], freeMap);
+    putU16(&page[format::ColumnCountOffset], columnCount);
+    putU16(&page[format::VariableColumnCountOffset], table.layout.varCount);
+    putU16(&page[format::ColumnCountAgainOffset], columnCount);
+    putU32(&page[format::UsedPagesMapOffset], usedMap);
+    putU32(&page[format::FreePagesMapOffset], freeMap);
 
     Bytes body;
     for (const ColumnLayout& column : table.layout.columns) {
-        std::array<std::uint8_t, 25> entry{};
+        std::array<std::uint8_t, format::ColumnEntrySize> entry{};
         const Kind kind = column.spec.kind;
-        entry[0] = static_cast<std::uint8_t>(kind);
-        putU16(&entry[5], column.number);
-        putU16(&entry[7], column.varIndex);
-        putU16(&entry[9], column.number);
-        if (kind == Kind::Text || kind == Kind::Memo) putU16(&entry[11], kGeneralSortOrder);
+        entry[format::ColumnTypeOffset] = static_cast<std::uint8_t>(kind);
+        putU16(&entry[format::ColumnNumberOffset], column.number);
+        putU16(&entry[format::ColumnVariableIndexOffset], column.varIndex);
+        putU16(&entry[format::ColumnRowNumberOffset], column.number);
+        if (kind == Kind::Text || kind == Kind::Memo) putU16(&entry[format::ColumnSortOrderOffset], format::GeneralSortOrder);
         if (kind == Kind::Numeric) {
-            entry[11] = column.spec.precision;
-            entry[12] = column.spec.scale;
+            entry[format::ColumnPrecisionOffset] = column.spec.precision;
+            entry[format::ColumnScaleOffset] = column.spec.scale;
         }
-        entry[15] = isFixed(kind) ? 0x03 : 0x02;
-        putU16(&entry[21], column.fixedOffset);
-        putU16(&entry[23], declaredLength(column.spec));
+        entry[format::ColumnFlagsOffset] = isFixed(kind) ? format::FixedColumnFlags : format::VariableColumnFlags;
+        putU16(&entry[format::ColumnFixedOffsetOffset], column.fixedOffset);
+        putU16(&entry[format::ColumnLengthOffset], declaredLength(column.spec));
         body.insert(body.end(), entry.begin(), entry.end());
     }
     for (const ColumnLayout& column : table.layout.columns) {
@@ -472,15 +466,15 @@ void writeDefinition(PageFile& file, const WrittenTable& table, std::uint32_t us
     }
     body.push_back(0xFF);
     body.push_back(0xFF);
-    constexpr std::size_t kColumnsStart = 0x3F;
-    constexpr std::size_t kContinuationStart = 8;
-    putU32(&page[0x08], static_cast<std::uint32_t>(kColumnsStart + body.size()));
+    constexpr std::size_t kColumnsStart = format::ColumnsStart;
+    constexpr std::size_t kContinuationStart = format::DefinitionContinuationStart;
+    putU32(&page[format::DefinitionLengthOffset], static_cast<std::uint32_t>(kColumnsStart + body.size()));
     std::uint32_t current = table.definitionPage;
     std::size_t at = kColumnsStart;
     for (std::size_t done = 0; done < body.size();) {
         if (at == kPageSize) {
             const std::uint32_t next = file.add();
-            putU32(&file.at(current)[4], next);
+            putU32(&file.at(current)[format::NextDefinitionOffset], next);
             startDefinitionPage(file.at(next));
             current = next;
             at = kContinuationStart;
@@ -509,14 +503,13 @@ void rc4(const std::array<std::uint8_t, 4>& key, std::uint8_t* data, std::size_t
 }
 
 void writeHeader(Page& page) {
-    page[0] = 0x00;
-    page[1] = 0x01;
-    const char magic[] = "Standard Jet DB";
-    std::copy(magic, magic + sizeof magic, page.begin() + 4);
-    putU32(&page[0x14], 1);  // Jet 4
-    putU16(&page[0x3C], 1252);
-    putU16(&page[0x6E], kGeneralSortOrder);
-    rc4({0xC7, 0xDA, 0x39, 0x6B}, &page[0x18], 128);
+    std::copy(std::begin(format::Magic), std::end(format::Magic), page.begin());
+    putU32(&page[format::VersionOffset], format::Jet4Version);
+    putU16(&page[format::CodePageOffset], 1252);
+    putU16(&page[format::SortOrderOffset], format::GeneralSortOrder);
+    const std::array<std::uint8_t, 4> key = {format::HeaderMaskKey[0], format::HeaderMaskKey[1],
+                                             format::HeaderMaskKey[2], format::HeaderMaskKey[3]};
+    rc4(key, &page[format::MaskedAreaOffset], format::MaskedAreaSize);
 }
 
 std::vector<ColumnSpec> catalogColumns() {
@@ -551,7 +544,7 @@ Bytes buildFile(const std::vector<Table>& tables) {
     std::vector<WrittenTable> written;
     std::vector<std::vector<Cell>> catalog{
         catalogRow(kTablesContainerId, kDatabasesContainerId, "Tables", 3, 0),
-        catalogRow(kCatalogPage, kTablesContainerId, "MSysObjects", 1, kSystemTableFlags)};
+        catalogRow(format::CatalogPage, kTablesContainerId, "MSysObjects", format::CatalogTableType, kSystemTableFlags)};
     for (const Table& table : tables) {
         std::vector<ColumnSpec> columns;
         for (const Column& column : table.columns)
@@ -565,13 +558,14 @@ Bytes buildFile(const std::vector<Table>& tables) {
         }
         const std::uint32_t definition = file.add();
         written.push_back(writeRows(file, definition, layoutOf(table.name, columns), rows, false));
-        catalog.push_back(catalogRow(static_cast<std::int32_t>(definition), kTablesContainerId, table.name, 1, 0));
+        catalog.push_back(
+            catalogRow(static_cast<std::int32_t>(definition), kTablesContainerId, table.name, format::CatalogTableType, 0));
     }
     written.insert(written.begin(),
-                   writeRows(file, kCatalogPage, layoutOf("MSysObjects", catalogColumns()), catalog, true));
+                   writeRows(file, format::CatalogPage, layoutOf("MSysObjects", catalogColumns()), catalog, true));
 
     RowPages maps(file, 0);
-    maps.startWith(kMapPage);
+    maps.startWith(format::UsageMapPage);
     for (const WrittenTable& table : written) {
         const std::uint32_t used = maps.put(usageMap(table.dataPages));
         const std::uint32_t free = maps.put(usageMap({}));

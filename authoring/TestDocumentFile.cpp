@@ -5,13 +5,14 @@
 #include "JetDatabase.h"
 #include "JetWriter.h"
 #include "TestFile.h"
+#include "TestFileSchema.h"
 #include "TestTable.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::array<const char*, 5> AnswerColumns = {"A1", "A2", "A3", "A4", "A5"};
+namespace schema = TestFileSchema;
 
 QByteArray documentIn(TestTable& table, const char* column, DocumentForm form) {
     QByteArray stored = table.blobValue(column);
@@ -19,33 +20,29 @@ QByteArray documentIn(TestTable& table, const char* column, DocumentForm form) {
     return form == DocumentForm::Packed ? stored : inflated;
 }
 
-constexpr std::array<const char*, 6> QuestionColumns = {"Q", "A1", "A2", "A3", "A4", "A5"};
-const std::array<const char*, 6> SettingColumns = {"TestTitle", "QuestionCountForAnswer", "TimeForAnswer",
-                                                   "AnswerBalls", "AllowReturn", "ResultHere"};
-
 // As the student program does: when the settings cannot be read, its defaults stand.
 TestSettings studentDefaults(const QString& title) {
     TestSettings settings;
     settings.title = title;
-    settings.questionsPerTest = 30;
-    settings.minutes = 50;
-    settings.pointsTenths = 10;
-    settings.allowReturn = true;
-    settings.runningScore = false;
+    settings.questionsPerTest = schema::DefaultQuestionCount;
+    settings.minutes = schema::DefaultMinutes;
+    settings.pointsTenths = schema::DefaultPointsTenths;
+    settings.allowReturn = schema::DefaultAllowReturn;
+    settings.runningScore = schema::DefaultResultHere;
     return settings;
 }
 
 TestSettings readSettings(TestTable& table) {
-    table.open("TestInfo");
+    table.open(schema::SettingsTable);
     table.moveFirst();
     TestSettings settings;
-    settings.title = fromCp1251(table.textValue("TestTitle"));
+    settings.title = fromCp1251(table.textValue(schema::TitleColumn));
     try {
-        settings.questionsPerTest = table.int32Value("QuestionCountForAnswer");
-        settings.minutes = table.int32Value("TimeForAnswer");
-        settings.pointsTenths = table.int32Value("AnswerBalls");
-        settings.allowReturn = table.booleanValue("AllowReturn");
-        settings.runningScore = table.booleanValue("ResultHere");
+        settings.questionsPerTest = table.int32Value(schema::QuestionCountColumn);
+        settings.minutes = table.int32Value(schema::MinutesColumn);
+        settings.pointsTenths = table.int32Value(schema::PointsTenthsColumn);
+        settings.allowReturn = table.booleanValue(schema::AllowReturnColumn);
+        settings.runningScore = table.booleanValue(schema::ResultHereColumn);
     } catch (const TestFileError&) {
         settings = studentDefaults(settings.title);
     }
@@ -58,7 +55,7 @@ std::vector<std::string> unsetSettingsIn(JetTable& table) {
     std::vector<std::string> unset;
     if (table.rowCount() < 1) return unset;
     table.moveTo(1);
-    for (const char* column : SettingColumns) {
+    for (const char* column : schema::SettingColumns) {
         const int index = table.columnIndex(column);
         if (index >= 0 && table.cell(index).isNull) unset.push_back(column);
     }
@@ -124,15 +121,15 @@ std::vector<jet::Value> keptValuesOf(JetTable& table, const std::vector<KeptColu
 // What the student program's reading leaves aside: NULL settings, and the columns it does not read.
 void readKeptColumns(const QString& path, TestDocument& document) {
     JetDatabase database(path);
-    const std::unique_ptr<JetTable> settings = database.openTable("TestInfo");
+    const std::unique_ptr<JetTable> settings = database.openTable(schema::SettingsTable);
     document.unsetSettings = unsetSettingsIn(*settings);
-    document.keptSettingColumns = keptColumnsOf(*settings, SettingColumns);
+    document.keptSettingColumns = keptColumnsOf(*settings, schema::SettingColumns);
     if (settings->rowCount() >= 1) {
         settings->moveTo(1);
         document.keptSettingValues = keptValuesOf(*settings, document.keptSettingColumns);
     }
-    const std::unique_ptr<JetTable> questions = database.openTable("Test");
-    document.keptQuestionColumns = keptColumnsOf(*questions, QuestionColumns);
+    const std::unique_ptr<JetTable> questions = database.openTable(schema::QuestionsTable);
+    document.keptQuestionColumns = keptColumnsOf(*questions, schema::DocumentColumns);
     if (document.keptQuestionColumns.empty()) return;
     const auto rows = std::min<std::size_t>(static_cast<std::size_t>(questions->rowCount()), document.questions.size());
     for (std::size_t row = 0; row < rows; ++row) {
@@ -157,14 +154,14 @@ void insertKeptValues(std::vector<jet::Value>& row, const std::vector<KeptColumn
 }
 
 std::vector<AuthoredQuestion> readQuestions(TestTable& table, DocumentForm form) {
-    table.open("Test");
+    table.open(schema::QuestionsTable);
     std::vector<AuthoredQuestion> questions(static_cast<std::size_t>(table.rowCount()));
     for (std::int32_t row = 1; row <= table.rowCount(); ++row) {
         table.moveTo(row);
         AuthoredQuestion& question = questions[static_cast<std::size_t>(row - 1)];
-        question.question = documentIn(table, "Q", form);
-        for (std::size_t k = 0; k < AnswerColumns.size(); ++k)
-            question.answers[k] = documentIn(table, AnswerColumns[k], form);
+        question.question = documentIn(table, schema::QuestionColumn, form);
+        for (std::size_t k = 0; k < schema::AnswerColumns.size(); ++k)
+            question.answers[k] = documentIn(table, schema::AnswerColumns[k], form);
     }
     return questions;
 }
@@ -178,13 +175,13 @@ jet::Value settingValue(const TestDocument& document, const std::string& column,
 jet::Table settingsTable(const TestDocument& document) {
     using jet::ColumnType;
     const TestSettings& s = document.settings;
-    jet::Table table{"TestInfo",
-                     {{"TestTitle", ColumnType::Text},
-                      {"QuestionCountForAnswer", ColumnType::Long},
-                      {"TimeForAnswer", ColumnType::Long},
-                      {"AnswerBalls", ColumnType::Long},
-                      {"AllowReturn", ColumnType::Boolean},
-                      {"ResultHere", ColumnType::Boolean}},
+    jet::Table table{schema::SettingsTable,
+                     {{schema::TitleColumn, ColumnType::Text},
+                      {schema::QuestionCountColumn, ColumnType::Long},
+                      {schema::MinutesColumn, ColumnType::Long},
+                      {schema::PointsTenthsColumn, ColumnType::Long},
+                      {schema::AllowReturnColumn, ColumnType::Boolean},
+                      {schema::ResultHereColumn, ColumnType::Boolean}},
                      {}};
     const std::vector<jet::Value> values{s.title.toStdString(), std::int32_t{s.questionsPerTest},
                                          std::int32_t{s.minutes}, std::int32_t{s.pointsTenths},
@@ -206,8 +203,8 @@ jet::Value packedCell(const QByteArray& document, bool packed) {
 }
 
 jet::Table questionTable(const TestDocument& document) {
-    jet::Table table{"Test", {{"Q", jet::ColumnType::Ole}}, {}};
-    for (const char* column : AnswerColumns) table.columns.push_back({column, jet::ColumnType::Ole});
+    jet::Table table{schema::QuestionsTable, {{schema::QuestionColumn, jet::ColumnType::Ole}}, {}};
+    for (const char* column : schema::AnswerColumns) table.columns.push_back({column, jet::ColumnType::Ole});
     table.rows.reserve(document.questions.size());
     for (const AuthoredQuestion& question : document.questions) {
         std::vector<jet::Value> row{packedCell(question.question, document.documentsPacked)};

@@ -2,13 +2,14 @@
 
 #include "Cp1251.h"
 #include "TestDocumentFile.h"
+#include "TestFileSchema.h"
 
 #include <QString>
 #include <stdexcept>
 
 namespace {
 
-constexpr std::size_t kAnswerCount = 5;
+constexpr std::size_t kAnswerCount = TestFileSchema::AnswerColumns.size();
 
 // Settings left unset stay NULL in the file, as fixtures of hand-made files need.
 void keepUnset(const char* column, bool isSet, TestDocument& document) {
@@ -23,11 +24,12 @@ TestSettings settingsOf(const TestSpec& spec, TestDocument& document) {
     settings.pointsTenths = spec.answerBalls.value_or(0);
     settings.allowReturn = spec.allowReturn.value_or(false);
     settings.runningScore = spec.resultHere.value_or(false);
-    keepUnset("QuestionCountForAnswer", spec.questionCountForAnswer.has_value(), document);
-    keepUnset("TimeForAnswer", spec.timeForAnswer.has_value(), document);
-    keepUnset("AnswerBalls", spec.answerBalls.has_value(), document);
-    keepUnset("AllowReturn", spec.allowReturn.has_value(), document);
-    keepUnset("ResultHere", spec.resultHere.has_value(), document);
+    namespace schema = TestFileSchema;
+    keepUnset(schema::QuestionCountColumn, spec.questionCountForAnswer.has_value(), document);
+    keepUnset(schema::MinutesColumn, spec.timeForAnswer.has_value(), document);
+    keepUnset(schema::PointsTenthsColumn, spec.answerBalls.has_value(), document);
+    keepUnset(schema::AllowReturnColumn, spec.allowReturn.has_value(), document);
+    keepUnset(schema::ResultHereColumn, spec.resultHere.has_value(), document);
     return settings;
 }
 

@@ -347,6 +347,7 @@ void ShowQuestion(std::int32_t row) {
     if (!frmTest) throw TestFileError("no test window is open");
     frmTest->rQuestion->loadRtf(QuestionDocument(row));
     for (int view = 1; view <= 5; ++view) frmTest->answerView(view)->loadRtf(AnswerDocument(view, row));
+    ReadNextQuestionAhead();
 }
 
 void StartTest() {

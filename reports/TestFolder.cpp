@@ -2,10 +2,10 @@
 
 #include "Attempt.h"
 #include "Cp1251.h"
-#include "FileNames.h"
 #include "ItemAnalysis.h"
 #include "RtfReader.h"
 #include "TestFile.h"
+#include "TestFileSchema.h"
 #include "TestTable.h"
 
 #include <QDirIterator>
@@ -15,11 +15,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 5> AnswerColumns = {"A1", "A2", "A3", "A4", "A5"};
-
-bool isBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
-}
+namespace schema = TestFileSchema;
 
 QStringList testFilesIn(const QString& folder) {
     QStringList paths;
@@ -66,11 +62,10 @@ QString TestFolderIndex::fileOf(const QString& title) const {
 QString recordedTitleOf(const QString& testFile) {
     TestTable table;
     table.setConnection(testFile);
-    table.open("TestInfo");
+    table.open(schema::SettingsTable);
     table.moveFirst();
-    std::string title = table.textValue("TestTitle");
+    const std::string title = schema::titleOf(table.textValue(schema::TitleColumn), testFile);
     table.close();
-    if (isBlank(title)) title = toCp1251(fileNameOfPath(testFile));
     return printableCp1251(cutToCapacity(title, RecordLayout::TitleCapacity));
 }
 
@@ -102,13 +97,14 @@ ResolvedVersion TestFolderIndex::versionOf(const QString& title, const VersionQu
 std::vector<TestQuestion> readTestQuestions(const QString& testFile) {
     TestTable table;
     table.setConnection(testFile);
-    table.open("Test");
+    table.open(schema::QuestionsTable);
     std::vector<TestQuestion> rows(static_cast<std::size_t>(table.rowCount()));
     for (std::int32_t row = 1; row <= table.rowCount(); ++row) {
         table.moveTo(row);
         TestQuestion& question = rows[static_cast<std::size_t>(row - 1)];
-        question.question = documentIn(table, "Q");
-        for (std::size_t k = 0; k < AnswerColumns.size(); ++k) question.answers[k] = documentIn(table, AnswerColumns[k]);
+        question.question = documentIn(table, schema::QuestionColumn);
+        for (std::size_t k = 0; k < schema::AnswerColumns.size(); ++k)
+            question.answers[k] = documentIn(table, schema::AnswerColumns[k]);
     }
     table.close();
     return rows;

@@ -1,53 +1,39 @@
 #include "JetDatabase.h"
 
+#include "JetFormat.h"
 #include "JetText.h"
 #include "LittleEndian.h"
-#include "ReadAt.h"
 #include "TestFile.h"
 
 #include <mdbtools.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <unordered_set>
 
 namespace {
 
-constexpr std::uint32_t PageSize = 4096;
-constexpr std::uint32_t CatalogPage = 2;
-constexpr unsigned char DataPageType = 0x01;
-constexpr unsigned char TableDefinitionPageType = 0x02;
-constexpr int RowCountOffset = 12;
-constexpr int RowOffsetsStart = 14;
-constexpr std::uint16_t RowOffsetMask = 0x1FFF;
-constexpr std::uint16_t DeletedRowFlag = 0x4000;
-constexpr int MostRowsPerPage = (PageSize - RowOffsetsStart) / 2;
+using namespace JetFormat;
+
+constexpr int MostRowsPerPage = (PageSize - RowOffsetsStart) / RowOffsetSize;
 constexpr int LastRowLibmdbFinds = 1000;  // mdb_find_row refuses row numbers above it
-// The first read of a data page takes its header and the row tables of most pages in one call.
-constexpr qint64 RowTableReadBytes = 512;
-constexpr qsizetype LongValueHeaderSize = 12;
-constexpr std::uint32_t LongValueInline = 0x80000000u;
-constexpr std::uint32_t LongValueSinglePage = 0x40000000u;
-constexpr std::uint32_t LongValueLengthMask = 0x3FFFFFFFu;
-constexpr std::int32_t CatalogTableType = 1;
-constexpr std::uint32_t CatalogIdPageMask = 0x00FFFFFFu;
+// A table of up to this many data pages has them read together when it is opened; a larger one
+// (thousands of questions) page by page, as reading a megabyte ahead costs more than it saves.
+constexpr std::size_t MostDataPagesReadTogether = 64;
+// The most data one LVAL page holds of a chained value: a page of one row, less its link.
+constexpr std::uint32_t MostChainPieceBytes = MostRowBytes - ChainLinkSize;
 
-// Header of page 0: the Jet magic, the engine name and the version byte (1 for Jet 4).
-constexpr char JetMagic[] = {'\x00', '\x01', '\x00', '\x00', 'S', 't', 'a', 'n', 'd', 'a',
-                             'r',    'd',    ' ',    'J',    'e', 't', ' ', 'D', 'B', '\x00'};
-constexpr int VersionOffset = 0x14;
-constexpr char Jet4Version = 0x01;
-
-[[noreturn]] void fail(const std::string& what) { throw TestFileError(what); }
+[[noreturn]] void fail(const std::string& what) { throw TestFileUnreadable(what); }
 
 const std::uint8_t* bytesAt(const QByteArray& bytes, qsizetype at) {
     return reinterpret_cast<const std::uint8_t*>(bytes.constData()) + at;
 }
-std::uint16_t le16(const QByteArray& bytes, qsizetype at) {
-    const std::uint8_t* p = bytesAt(bytes, at);
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
+std::uint16_t le16(const QByteArray& bytes, qsizetype at) { return getU16(bytesAt(bytes, at)); }
 std::uint32_t le32(const QByteArray& bytes, qsizetype at) { return getU32(bytesAt(bytes, at)); }
+
+std::uint32_t pageOf(std::uint32_t pointer) { return pointer >> 8; }
+int rowOf(std::uint32_t pointer) { return static_cast<int>(pointer & 0xFF); }
 
 JetType typeOf(int mdbType) {
     switch (mdbType) {
@@ -67,27 +53,88 @@ JetType typeOf(int mdbType) {
 
 bool isLongValue(JetType type) { return type == JetType::Memo || type == JetType::Ole; }
 
-// The bytes of one row of a data page, checked against the page's own row table.
-QByteArray rowOfPage(const QByteArray& page, int row) {
+// The bytes of one row of an LVAL page, checked against the page's own row table.
+QByteArray rowOfLongValuePage(const QByteArray& page, int row) {
     if (static_cast<unsigned char>(page[0]) != DataPageType) fail("long value outside a data page");
+    if (std::memcmp(page.constData() + OwnerOffset, LongValueOwner, sizeof LongValueOwner) != 0)
+        fail("long value pointing into a table's rows");
     const int rows = le16(page, RowCountOffset);
-    if (row >= rows || RowOffsetsStart + 2 * rows > static_cast<int>(PageSize)) fail("long value row missing");
-    const int start = le16(page, RowOffsetsStart + 2 * row) & RowOffsetMask;
+    if (row >= rows || RowOffsetsStart + RowOffsetSize * rows > static_cast<int>(PageSize)) fail("long value row missing");
+    const int entry = le16(page, RowOffsetsStart + RowOffsetSize * row);
+    if (entry & DeletedRowFlag) fail("long value in a deleted row");
+    const int start = entry & RowOffsetMask;
     const int end = row == 0 ? static_cast<int>(PageSize)
-                             : le16(page, RowOffsetsStart + 2 * (row - 1)) & RowOffsetMask;
-    if (start < RowOffsetsStart + 2 * rows || start >= end || end > static_cast<int>(PageSize))
+                             : le16(page, RowOffsetsStart + RowOffsetSize * (row - 1)) & RowOffsetMask;
+    if (start < RowOffsetsStart + RowOffsetSize * rows || start >= end || end > static_cast<int>(PageSize))
         fail("long value row out of its page");
     return page.mid(start, end - start);
 }
 
 }  // namespace
 
+// libmdb reads its pages through a stream; this one serves them from JetPages, so that libmdb
+// neither opens the file a second time nor asks its size before every page.
 struct JetDatabase::Handle {
     MdbHandle* mdb = nullptr;
     ~Handle() {
         if (mdb) mdb_close(mdb);
     }
 };
+
+namespace {
+
+#if defined(__GLIBC__)
+struct PageStream {
+    JetPages* pages;
+    qint64 position = 0;
+};
+
+ssize_t readPageStream(void* cookie, char* into, size_t bytes) {
+    auto* stream = static_cast<PageStream*>(cookie);
+    try {
+        const qint64 read = stream->pages->read(stream->position, into, static_cast<qint64>(bytes));
+        stream->position += read;
+        return static_cast<ssize_t>(read);
+    } catch (const std::exception&) {  // a failed read reaches libmdb as a read error
+        return -1;
+    }
+}
+
+int seekPageStream(void* cookie, off64_t* offset, int whence) {
+    auto* stream = static_cast<PageStream*>(cookie);
+    const qint64 base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? stream->position : stream->pages->size();
+    if (base + *offset < 0) return -1;
+    stream->position = base + *offset;
+    *offset = stream->position;
+    return 0;
+}
+
+int closePageStream(void* cookie) {
+    delete static_cast<PageStream*>(cookie);
+    return 0;
+}
+
+// libmdb opens a handle on page 0 held in memory, and then reads through our stream.
+MdbHandle* openLibmdb(JetPages& pages, const QString&) {
+    QByteArray header = pages.page(0);
+    MdbHandle* mdb = mdb_open_buffer(header.data(), static_cast<size_t>(header.size()), MDB_NOFLAGS);
+    if (!mdb) return nullptr;
+    FILE* stream = fopencookie(new PageStream{&pages}, "r",
+                               cookie_io_functions_t{readPageStream, nullptr, seekPageStream, closePageStream});
+    if (!stream) {
+        mdb_close(mdb);
+        return nullptr;
+    }
+    setvbuf(stream, nullptr, _IONBF, 0);  // libmdb reads whole pages; a buffer would only copy them
+    std::fclose(mdb->f->stream);
+    mdb->f->stream = stream;
+    return mdb;
+}
+#else
+MdbHandle* openLibmdb(JetPages&, const QString& path) { return mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS); }
+#endif
+
+}  // namespace
 
 struct JetTable::Definition {
     MdbCatalogEntry entry{};
@@ -100,69 +147,108 @@ struct JetTable::Definition {
     }
 };
 
-JetDatabase::JetDatabase(const QString& path) : file_(path), handle_(std::make_unique<Handle>()) {
-    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        fail("cannot open the file: " + file_.errorString().toStdString());
-    const qint64 size = file_.size();
-    if (size < qint64{PageSize} * (CatalogPage + 1) || size % PageSize != 0 ||
-        size / PageSize > qint64{CatalogIdPageMask})
-        fail("not a whole Jet 4 database");
-    pageCount_ = static_cast<std::uint32_t>(size / PageSize);
-    const QByteArray header = readPageBytes(0, 0, VersionOffset + 1);
-    if (std::memcmp(header.constData(), JetMagic, sizeof JetMagic) != 0 || header[VersionOffset] != Jet4Version)
+JetDatabase::JetDatabase(const QString& path)
+    : pages_(std::make_unique<JetPages>(path)), handle_(std::make_unique<Handle>()) {
+    const QByteArray header = pages_->page(HeaderPage);
+    if (std::memcmp(header.constData(), Magic, sizeof Magic) != 0 ||
+        static_cast<std::uint8_t>(header[VersionOffset]) != Jet4Version)
         fail("not a Jet 4 database");
     if (!isTableDefinition(CatalogPage)) fail("no catalogue");
-    handle_->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
+    handle_->mdb = openLibmdb(*pages_, path);
     if (!handle_->mdb || handle_->mdb->f->jet_version != MDB_VER_JET4) fail("libmdb cannot open the file");
 }
 
-JetDatabase::~JetDatabase() = default;
-
-QByteArray JetDatabase::readPage(std::uint32_t page) { return readPageBytes(page, 0, PageSize); }
-
-QByteArray JetDatabase::readPageBytes(std::uint32_t page, qint64 offset, qint64 bytes) {
-    if (page >= pageCount_) fail("page outside the file");
-    QByteArray read(bytes, Qt::Uninitialized);
-    if (readAt(file_, qint64{page} * PageSize + offset, read.data(), bytes) != bytes) fail("cannot read the file");
-    return read;
+JetDatabase::~JetDatabase() {
+    waitForReadAhead();
+    handle_.reset();  // libmdb's stream reads from the pages: it goes first
 }
 
 bool JetDatabase::isTableDefinition(std::uint32_t page) {
-    return page != 0 && page < pageCount_ &&
-           static_cast<unsigned char>(readPageBytes(page, 0, 1)[0]) == TableDefinitionPageType;
+    return page != 0 && page < pages_->count() &&
+           static_cast<unsigned char>(pages_->page(page)[0]) == TableDefinitionPageType;
 }
 
-// Memo and OLE values: kept in the row, in one LVAL row, or in a chain of LVAL rows whose
-// first four bytes point to the next. The chain is walked at most once per row it visits.
-QByteArray JetDatabase::readLongValue(const QByteArray& field, qsizetype inlineBytes) {
-    if (inlineBytes < LongValueHeaderSize) fail("long value header cut short");
+QByteArray JetDatabase::longValueRow(std::uint32_t pointer) {
+    return rowOfLongValuePage(pages_->page(pageOf(pointer)), rowOf(pointer));
+}
+
+// Memo and OLE values: kept in the row, in one LVAL row, or in a chain of LVAL rows whose first
+// four bytes point to the next. Every length must match the data exactly: a value that is
+// shorter or longer than its rows, or a chain that goes on past its length, is not the value
+// that was written. A chain's pages lie side by side as a rule: when a page is missing, the run
+// the rest of the value needs is read at once, in the direction the chain has taken.
+QByteArray JetDatabase::readLongValue(const QByteArray& field, std::vector<std::uint32_t>* rows) {
+    if (field.size() < LongValueHeaderSize) fail("long value header cut short");
     const std::uint32_t head = le32(field, 0);
     const std::uint32_t length = head & LongValueLengthMask;
-    if (length == 0) return {};
-    if (length > qint64{pageCount_} * PageSize) fail("long value larger than the file");
     if (head & LongValueInline) {
         if (head & LongValueSinglePage) fail("long value of unknown kind");
-        if (inlineBytes - LongValueHeaderSize < static_cast<qsizetype>(length)) fail("long value cut short");
+        if (field.size() - LongValueHeaderSize != static_cast<qsizetype>(length))
+            fail("long value length other than its data in the row");
         return field.mid(LongValueHeaderSize, length);
     }
-    std::uint32_t pointer = le32(field, 4);
-    auto rowAt = [this](std::uint32_t at) { return rowOfPage(readPage(at >> 8), static_cast<int>(at & 0xFF)); };
+    if (length == 0) return {};
+    if (length > pages_->size()) fail("long value larger than the file");
+    std::uint32_t pointer = le32(field, LongValuePointerOffset);
     if (head & LongValueSinglePage) {
-        const QByteArray data = rowAt(pointer);
-        if (data.size() < static_cast<qsizetype>(length)) fail("long value cut short");
-        return data.left(length);
+        const QByteArray data = longValueRow(pointer);
+        if (data.size() != static_cast<qsizetype>(length)) fail("long value length other than its row");
+        if (rows) rows->push_back(pointer);
+        return data;
     }
     QByteArray value;
     std::unordered_set<std::uint32_t> visited;
-    while (value.size() < static_cast<qsizetype>(length)) {
+    std::uint32_t previousPage = pageOf(pointer);
+    for (;;) {
         if (pointer == 0 || !visited.insert(pointer).second) fail("long value chain broken");
-        const QByteArray data = rowAt(pointer);
-        if (data.size() <= 4) fail("long value chain broken");
+        if (!pages_->has(pageOf(pointer))) {
+            const std::uint32_t left = length - static_cast<std::uint32_t>(value.size());
+            const std::uint32_t pagesLeft = (left + MostChainPieceBytes - 1) / MostChainPieceBytes;
+            const bool backwards = pageOf(pointer) < previousPage;
+            std::vector<std::uint32_t> run;
+            for (std::uint32_t i = 0; i < pagesLeft; ++i) {
+                if (backwards && i > pageOf(pointer)) break;
+                run.push_back(backwards ? pageOf(pointer) - i : pageOf(pointer) + i);
+            }
+            pages_->fetch(run);
+        }
+        const QByteArray data = longValueRow(pointer);
+        if (data.size() <= ChainLinkSize) fail("long value chain broken");
+        if (rows) rows->push_back(pointer);
+        const qsizetype piece = data.size() - ChainLinkSize;
+        if (value.size() + piece > static_cast<qsizetype>(length)) fail("long value chain longer than its length");
+        value.append(data.constData() + ChainLinkSize, piece);
+        previousPage = pageOf(pointer);
         pointer = le32(data, 0);
-        value.append(data.constData() + 4, data.size() - 4);
+        if (value.size() == static_cast<qsizetype>(length)) {
+            if (pointer != 0) fail("long value chain longer than its length");
+            return value;
+        }
     }
-    value.truncate(length);
-    return value;
+}
+
+void JetDatabase::claimLongValueRows(const std::vector<std::uint32_t>& rows, const Owner& owner) {
+    for (const std::uint32_t row : rows) {
+        const auto [claimed, isNew] = longValueOwners_.try_emplace(row, owner);
+        if (!isNew && !(claimed->second == owner)) fail("long value pointing into another value");
+    }
+}
+
+void JetDatabase::waitForReadAhead() {
+    if (readAhead_.joinable()) readAhead_.join();
+}
+
+// The read-ahead only reads pages: JetPages is shared, libmdb and the owners of LVAL rows are not.
+void JetDatabase::readAhead(std::vector<QByteArray> longValues) {
+    waitForReadAhead();
+    readAhead_ = std::thread([this, values = std::move(longValues)] {
+        for (const QByteArray& header : values) {
+            try {
+                readLongValue(header, nullptr);
+            } catch (const std::exception&) {  // the real read reports it
+            }
+        }
+    });
 }
 
 // The catalogue is read for the names, types and pages of the objects only: libmdb's own
@@ -180,7 +266,7 @@ void JetDatabase::readUserTables() {
         const JetCell id = catalog->cell(idColumn);
         const JetCell objectName = catalog->cell(nameColumn);
         if (type.isNull || type.type != JetType::Integer || type.bytes.size() != 2) continue;
-        if (static_cast<std::int16_t>(le16(type.bytes, 0)) != CatalogTableType) continue;
+        if (getI16(bytesAt(type.bytes, 0)) != CatalogTableType) continue;
         if (id.isNull || id.type != JetType::Long || id.bytes.size() != 4) continue;
         if (objectName.type != JetType::Text) continue;
         userTables_.push_back({decodeJetText(objectName.bytes), le32(id.bytes, 0) & CatalogIdPageMask});
@@ -196,7 +282,7 @@ std::unique_ptr<JetTable> JetDatabase::openTable(const std::string& name) {
         if (!isTableDefinition(table.definitionPage)) fail("table " + name + ": its definition is not in the file");
         return std::unique_ptr<JetTable>(new JetTable(*this, table.definitionPage, name));
     }
-    fail("no table " + name);
+    throw TestFileError("no table " + name);
 }
 
 namespace {
@@ -209,37 +295,55 @@ void requireUsableUsageMap(const MdbTableDef& table) {
     if (mapType > 1) fail("usage map of unknown kind");
 }
 
-int le16At(const unsigned char* page, int at) { return page[at] | (page[at + 1] << 8); }
-
 }  // namespace
 
 // The row layout libmdb relies on when it splits a row into values: the column count at the
 // start; at the end the null mask, the count of variable columns and their offsets, which must
-// lie inside the row and in order. libmdb reads all of them without checking.
+// lie after the row's fixed columns, in order, and end where the offsets start. libmdb reads all
+// of them without checking. A NULL variable column holds no bytes: one that does has a null
+// mask or a column count that is not the row's.
 void JetTable::requireWellFormedRow(const Definition& definition, const unsigned char* page, int start, int size) {
     const MdbTableDef& table = *definition.table;
     if (start < RowOffsetsStart || size < 2 || start + size > static_cast<int>(PageSize)) fail("row outside its page");
-    const int rowColumns = le16At(page, start);
+    const int rowColumns = getU16(page + start);
     const int maskSize = (rowColumns + 7) / 8;
     if (rowColumns < 1 || rowColumns > MDB_MAX_COLS || size < 2 + maskSize) fail("row with a bad column count");
     int dataEnd = size - maskSize;
-    int variableCount = 0;
+    int fixedEnd = 2;
+    for (unsigned i = 0; i < table.num_cols; ++i) {
+        const MdbColumn& column = *definition.column(static_cast<int>(i));
+        if (column.row_col_num < 0 || column.row_col_num / 8 >= maskSize) fail("column outside the row's null mask");
+        const bool storedInRow = column.is_fixed && column.col_type != MDB_BOOL && column.row_col_num < rowColumns;
+        if (storedInRow) fixedEnd = std::max(fixedEnd, 2 + column.fixed_offset + column.col_size);
+    }
     if (table.num_var_cols > 0) {
         if (dataEnd < 4) fail("row without its variable columns");
-        variableCount = le16At(page, start + dataEnd - 2);
+        const int variableCount = getU16(page + start + dataEnd - 2);
         if (variableCount > rowColumns) fail("row with a bad variable column count");
         dataEnd -= 2 + 2 * (variableCount + 1);
         if (dataEnd < 2) fail("row without room for its offsets");
-        int previous = 2;
+        std::vector<int> offsets;
         for (int i = 0; i <= variableCount; ++i) {
-            const int offset = le16At(page, start + size - maskSize - 4 - 2 * i);
-            if (offset < previous || offset > dataEnd) fail("row with variable columns out of place");
-            previous = offset;
+            const int offset = getU16(page + start + size - maskSize - 4 - 2 * i);
+            if (offset < (offsets.empty() ? 2 : offsets.back()) || offset > dataEnd)
+                fail("row with variable columns out of place");
+            if (i < variableCount && offset < fixedEnd) fail("row with variable columns over its fixed ones");
+            offsets.push_back(offset);
+        }
+        if (offsets.back() != dataEnd) fail("row with variable columns out of place");
+        const unsigned char* mask = page + start + size - maskSize;
+        for (unsigned i = 0; i < table.num_cols; ++i) {
+            const MdbColumn& column = *definition.column(static_cast<int>(i));
+            if (column.is_fixed || column.row_col_num >= rowColumns ||
+                column.var_col_num >= static_cast<unsigned>(variableCount))
+                continue;
+            const bool isNull = !(mask[column.row_col_num / 8] & (1 << (column.row_col_num % 8)));
+            const auto v = static_cast<std::size_t>(column.var_col_num);
+            if (isNull && offsets[v + 1] != offsets[v]) fail("row with a NULL value that holds bytes");
         }
     }
     for (unsigned i = 0; i < table.num_cols; ++i) {
         const MdbColumn& column = *definition.column(static_cast<int>(i));
-        if (column.row_col_num < 0 || column.row_col_num / 8 >= maskSize) fail("column outside the row's null mask");
         const bool storedInRow = column.is_fixed && column.col_type != MDB_BOOL && column.row_col_num < rowColumns;
         if (storedInRow && (column.fixed_offset < 0 || column.col_size < 0 ||
                             2 + column.fixed_offset + column.col_size > dataEnd))
@@ -248,7 +352,7 @@ void JetTable::requireWellFormedRow(const Definition& definition, const unsigned
 }
 
 JetTable::JetTable(JetDatabase& database, std::uint32_t definitionPage, const std::string& name)
-    : database_(database), name_(name), definition_(std::make_unique<Definition>()) {
+    : database_(database), definitionPage_(definitionPage), name_(name), definition_(std::make_unique<Definition>()) {
     MdbCatalogEntry& entry = definition_->entry;
     entry.mdb = database.handle_->mdb;
     entry.object_type = MDB_TABLE;
@@ -264,21 +368,24 @@ JetTable::JetTable(JetDatabase& database, std::uint32_t definitionPage, const st
 JetTable::~JetTable() = default;
 
 // Row numbers are positions in the order a whole-table scan yields the rows: the table's data
-// pages in usage-map order, on each page its live rows in row-table order. Only page headers and
-// row tables are read, each once. libmdb's own scan skips rows it cannot place, so a damaged page
-// or row table would lose questions without a word: the rows found must be as many as the table
-// definition records.
+// pages in usage-map order, on each page its live rows in row-table order. The pages of a table
+// that is not too large are read first, side by side ones together. libmdb's own scan skips rows it cannot place, so a damaged
+// page or row table would lose questions without a word: the rows found must be as many as the
+// table definition records.
 void JetTable::indexRows(std::uint32_t definitionPage) {
     MdbHandle* mdb = database_.handle_->mdb;
     MdbTableDef* table = definition_->table;
+    std::vector<std::uint32_t> pages;
     gint32 previous = 0;
     while (const gint32 page = mdb_map_find_next(mdb, table->usage_map, table->map_sz, static_cast<guint32>(previous))) {
         if (page < 0) fail("usage map unreadable");
         if (page <= previous) fail("usage map out of order");  // so the walk always ends
-        if (static_cast<std::uint32_t>(page) >= database_.pageCount_) break;
-        indexRowsOfPage(static_cast<std::uint32_t>(page), definitionPage);
+        if (static_cast<std::uint32_t>(page) >= database_.pages_->count()) break;
+        pages.push_back(static_cast<std::uint32_t>(page));
         previous = page;
     }
+    if (pages.size() <= MostDataPagesReadTogether) database_.pages_->fetch(pages);
+    for (const std::uint32_t page : pages) indexRowsOfPage(page, definitionPage);
     if (rows_.size() != table->num_rows)
         fail("table " + name_ + ": " + std::to_string(rows_.size()) + " rows found where its definition records " +
              std::to_string(table->num_rows));
@@ -287,15 +394,14 @@ void JetTable::indexRows(std::uint32_t definitionPage) {
 // A live row is one not marked deleted whose place in the row table is inside the page, after
 // the row table, and before the row stored above it.
 void JetTable::indexRowsOfPage(std::uint32_t page, std::uint32_t definitionPage) {
-    QByteArray head = database_.readPageBytes(page, 0, RowTableReadBytes);
-    if (static_cast<unsigned char>(head[0]) != DataPageType || le32(head, 4) != definitionPage) return;
+    const QByteArray head = database_.pages_->page(page);
+    if (static_cast<unsigned char>(head[0]) != DataPageType || le32(head, OwnerOffset) != definitionPage) return;
     const int rows = le16(head, RowCountOffset);
     if (rows > MostRowsPerPage) fail("data page with more rows than it can hold");
-    const int rowTableEnd = RowOffsetsStart + 2 * rows;
-    if (rowTableEnd > head.size()) head += database_.readPageBytes(page, head.size(), rowTableEnd - head.size());
+    const int rowTableEnd = RowOffsetsStart + RowOffsetSize * rows;
     int end = static_cast<int>(PageSize);
     for (int row = 0; row < rows; ++row) {
-        const int entry = le16(head, RowOffsetsStart + 2 * row);
+        const int entry = le16(head, RowOffsetsStart + RowOffsetSize * row);
         const int start = entry & RowOffsetMask;
         const bool live = !(entry & DeletedRowFlag) && row <= LastRowLibmdbFinds && start >= rowTableEnd && start < end;
         if (live) rows_.push_back({page, row});
@@ -323,36 +429,71 @@ std::vector<JetColumn> JetTable::columns() const {
     return all;
 }
 
-void JetTable::moveTo(std::int32_t row) {
+bool JetTable::isLongValueColumn(int column) const { return isLongValue(typeOf(definition_->column(column)->col_type)); }
+
+// The row's page and where each of its values lies in it; throws on a row that does not hold
+// together.
+JetTable::Row JetTable::crackRow(std::int32_t row) {
     if (row < 1 || row > rowCount()) fail("row number out of range");
-    currentRow_ = 0;
     const RowLocation& place = rows_[static_cast<std::size_t>(row - 1)];
     MdbHandle* mdb = database_.handle_->mdb;
     MdbTableDef* table = definition_->table;
-    if (currentPage_.isEmpty() || place.page != currentPageNumber_) {  // rows of one page share its read
-        currentPage_.clear();
-        currentPage_ = database_.readPage(place.page);
-        currentPageNumber_ = place.page;
-    }
-    std::memcpy(mdb->pg_buf, currentPage_.constData(), PageSize);
+    Row cracked{place.page == currentPageNumber_ && !currentPage_.isEmpty() ? currentPage_
+                                                                             : database_.pages_->page(place.page),
+                {}};
+    std::memcpy(mdb->pg_buf, cracked.page.constData(), PageSize);
+    mdb->cur_pg = 0;  // pg_buf no longer holds the page libmdb last read itself
     int start = 0;
     size_t size = 0;
     if (mdb_find_row(mdb, place.index, &start, &size) != 0) fail("row outside its page");
     requireWellFormedRow(*definition_, mdb->pg_buf, start & RowOffsetMask, static_cast<int>(size));
-    std::vector<MdbField> cracked(table->num_cols);
-    if (mdb_crack_row(table, start & RowOffsetMask, size, cracked.data()) <= 0) fail("row unreadable");
-    fields_.clear();
-    for (const MdbField& field : cracked) {
+    std::vector<MdbField> fields(table->num_cols);
+    if (mdb_crack_row(table, start & RowOffsetMask, size, fields.data()) <= 0) fail("row unreadable");
+    for (const MdbField& field : fields) {
         const auto at = static_cast<const unsigned char*>(field.value) - mdb->pg_buf;
         const bool inPage = field.value && at >= 0 && field.siz >= 0 && at + field.siz <= qsizetype{PageSize};
         if (!field.is_null && !inPage) fail("value outside its page");
-        fields_.push_back({field.is_null != 0, inPage ? static_cast<int>(at) : 0, inPage ? field.siz : 0});
+        cracked.fields.push_back({field.is_null != 0, inPage ? static_cast<int>(at) : 0, inPage ? field.siz : 0});
     }
+    return cracked;
+}
+
+// The first pages of the row's long values are read together: the answers of a question share
+// a page as a rule, and the question's own value starts beside them.
+void JetTable::fetchLongValuePages(const Row& row) {
+    std::vector<std::uint32_t> pages;
+    for (std::size_t column = 0; column < row.fields.size(); ++column) {
+        const FieldPlace& field = row.fields[column];
+        if (field.isNull || field.size < LongValueHeaderSize || !isLongValueColumn(static_cast<int>(column))) continue;
+        const QByteArray header = row.page.mid(field.start, LongValueHeaderSize);
+        if (!(le32(header, 0) & LongValueInline)) pages.push_back(pageOf(le32(header, LongValuePointerOffset)));
+    }
+    database_.pages_->fetch(pages);
+}
+
+void JetTable::moveTo(std::int32_t row) {
+    currentRow_ = 0;
+    Row cracked = crackRow(row);
+    fetchLongValuePages(cracked);
+    currentPageNumber_ = rows_[static_cast<std::size_t>(row - 1)].page;
+    currentPage_ = std::move(cracked.page);
+    fields_ = std::move(cracked.fields);
     currentRow_ = row;
 }
 
+void JetTable::readAhead(std::int32_t row, const std::vector<int>& columns) {
+    const Row cracked = crackRow(row);
+    std::vector<QByteArray> values;
+    for (const int column : columns) {
+        if (column < 0 || column >= static_cast<int>(cracked.fields.size()) || !isLongValueColumn(column)) continue;
+        const FieldPlace& field = cracked.fields[static_cast<std::size_t>(column)];
+        if (!field.isNull) values.push_back(cracked.page.mid(field.start, field.size));
+    }
+    database_.readAhead(std::move(values));
+}
+
 JetCell JetTable::cell(int column) {
-    if (column < 0 || column >= static_cast<int>(fields_.size())) fail("no such column");
+    if (column < 0 || column >= static_cast<int>(fields_.size())) throw TestFileError("no such column");
     JetCell cell;
     cell.type = typeOf(definition_->column(column)->col_type);
     const FieldPlace& field = fields_[static_cast<std::size_t>(column)];
@@ -364,6 +505,10 @@ JetCell JetTable::cell(int column) {
     cell.isNull = field.isNull;
     if (cell.isNull) return cell;
     cell.bytes = currentPage_.mid(field.start, field.size);
-    if (isLongValue(cell.type)) cell.bytes = database_.readLongValue(cell.bytes, cell.bytes.size());
+    if (isLongValue(cell.type)) {
+        std::vector<std::uint32_t> rows;
+        cell.bytes = database_.readLongValue(cell.bytes, &rows);
+        database_.claimLongValueRows(rows, {definitionPage_, currentRow_, column});
+    }
     return cell;
 }

@@ -1,9 +1,10 @@
 #include "TestFile.h"
 
 #include "Cp1251.h"
-#include "FileNames.h"
 #include "Notices.h"
 #include "SharedState.h"
+#include "TestFileSchema.h"
+#include "TestRun.h"
 #include "TestTable.h"
 
 #include <zlib.h>
@@ -14,44 +15,52 @@
 
 namespace {
 
+namespace schema = TestFileSchema;
+
 constexpr qsizetype MostInflatedBytes = qsizetype{64} * 1024 * 1024;
-constexpr std::int32_t DefaultQuestionCount = 30;
-constexpr std::int32_t DefaultMinutes = 50;
-constexpr std::array<const char*, 5> AnswerColumns = {"A1", "A2", "A3", "A4", "A5"};
 
 [[noreturn]] void fail(const char* what) { throw TestFileError(what); }
 
 void loadSettingsBlock(TestTable& table, SharedState& state) {
     try {
-        state.QuestionCount = table.int32Value("QuestionCountForAnswer");
-        const std::int32_t minutes = table.int32Value("TimeForAnswer");
-        state.PointsPerAnswer = static_cast<float>(table.int32Value("AnswerBalls") / 10.0);
+        state.QuestionCount = table.int32Value(schema::QuestionCountColumn);
+        const std::int32_t minutes = table.int32Value(schema::MinutesColumn);
+        state.PointsPerAnswer = static_cast<float>(table.int32Value(schema::PointsTenthsColumn) / 10.0);
         state.TimeLimit = MinutesToTime(minutes);
-        state.AllowReturn = table.booleanValue("AllowReturn");
-        state.ResultHere = table.booleanValue("ResultHere");
+        state.AllowReturn = table.booleanValue(schema::AllowReturnColumn);
+        state.ResultHere = table.booleanValue(schema::ResultHereColumn);
+    } catch (const TestFileUnreadable&) {
+        throw;  // a damaged file is refused, not read with defaults
     } catch (const TestFileError&) {
-        state.QuestionCount = DefaultQuestionCount;
-        state.PointsPerAnswer = 1.0f;
-        state.TimeLimit = MinutesToTime(DefaultMinutes);
-        state.AllowReturn = true;
-        state.ResultHere = false;
+        state.QuestionCount = schema::DefaultQuestionCount;
+        state.PointsPerAnswer = static_cast<float>(schema::DefaultPointsTenths / 10.0);
+        state.TimeLimit = MinutesToTime(schema::DefaultMinutes);
+        state.AllowReturn = schema::DefaultAllowReturn;
+        state.ResultHere = schema::DefaultResultHere;
     }
-}
-
-bool isBlank(const std::string& text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) > 32) return false;
-    return true;
 }
 
 TestTable& testTableOnTest() {
     TestTable& table = TheTestTable();
-    if (!table.isOpen() || table.tableName() != "Test") fail("no test file open");
+    if (!table.isOpen() || table.tableName() != schema::QuestionsTable) fail("no test file open");
     return table;
 }
 
 // A NULL or empty cell stands for an empty document: a question may have fewer than five answers.
 QByteArray documentOf(TestTable& table, const char* column) { return UnpackBlob(table.blobValue(column)); }
+
+// A read of the question at row whose failure names the question, and the column when there is one.
+template <typename Read>
+auto readOfQuestion(std::int32_t row, const char* column, Read read) {
+    const auto place = [&] { return "question " + std::to_string(row) + (column ? std::string(", ") + column : "") + ": "; };
+    try {
+        return read();
+    } catch (const TestFileUnreadable& error) {
+        throw TestFileUnreadable(place() + error.what());
+    } catch (const TestFileError& error) {
+        throw TestFileError(place() + error.what());
+    }
+}
 
 // Lines as a list of strings splits them: at CR LF, CR or LF; the text ends at the first NUL.
 QStringList splitLines(const QByteArray& text) {
@@ -85,15 +94,15 @@ bool OpenTestFile(const QString& path) {
     try {
         table.close();
         table.setConnection(path);
-        table.open("TestInfo");
+        table.open(schema::SettingsTable);
         table.moveFirst();
-        state.TestTitle = table.textValue("TestTitle");
+        state.TestTitle = table.textValue(schema::TitleColumn);
         loadSettingsBlock(table, state);
-        if (isBlank(state.TestTitle)) state.TestTitle = toCp1251(fileNameOfPath(path));
+        state.TestTitle = schema::titleOf(state.TestTitle, path);
         // The result record holds at most SlotCount questions, and a test asks at least one.
         if (state.QuestionCount < 1 || state.QuestionCount > SlotCount) fail("question count out of range");
         table.closeTable();
-        table.open("Test");
+        table.open(schema::QuestionsTable);
         table.moveFirst();
         state.QuestionRecordCount = table.rowCount();
         return state.QuestionRecordCount > state.QuestionCount;
@@ -146,15 +155,16 @@ QByteArray UnpackBlob(const QByteArray& compressed) {
 
 QStringList LoadAnswer(std::int32_t answer, std::int32_t row) {
     TestTable& table = testTableOnTest();
-    table.moveTo(row);
+    readOfQuestion(row, nullptr, [&] { table.moveTo(row); });
     if (answer < 1 || answer > 5) return {};
-    return splitLines(documentOf(table, AnswerColumns[static_cast<std::size_t>(answer - 1)]));
+    const char* column = schema::AnswerColumns[static_cast<std::size_t>(answer - 1)];
+    return splitLines(readOfQuestion(row, column, [&] { return documentOf(table, column); }));
 }
 
 QByteArray QuestionDocument(std::int32_t row) {
     TestTable& table = testTableOnTest();
-    table.moveTo(row);
-    return documentOf(table, "Q");
+    readOfQuestion(row, nullptr, [&] { table.moveTo(row); });
+    return readOfQuestion(row, schema::QuestionColumn, [&] { return documentOf(table, schema::QuestionColumn); });
 }
 
 QByteArray AnswerDocument(int view, std::int32_t row) {
@@ -170,4 +180,17 @@ QuestionDocuments ReadQuestion(std::int32_t row) {
     documents.question = QuestionDocument(row);
     for (int view = 1; view <= 5; ++view) documents.answers[static_cast<std::size_t>(view - 1)] = AnswerDocument(view, row);
     return documents;
+}
+
+void ReadNextQuestionAhead() {
+    try {
+        const SharedState& s = Shared();
+        const int count = QuestionsInTest();
+        if (s.CurrentPosition < 1 || s.CurrentPosition > count) return;
+        const std::int32_t next = FindNextUnanswered(s.CurrentPosition % count + 1);
+        if (next < 1 || next == s.CurrentPosition) return;
+        testTableOnTest().readAhead(s.Record.slot(next).QuestionRow,
+                                    {schema::DocumentColumns.begin(), schema::DocumentColumns.end()});
+    } catch (const std::exception&) {  // a question that cannot be read is reported when it is shown
+    }
 }

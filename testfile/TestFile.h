@@ -10,10 +10,19 @@
 // Shown when a test file, or a question in it, cannot be read.
 inline const QString LoadFailedNotice = QStringLiteral("Не удалось загрузить файл тестов");
 
-// Raised by the reading side (ReadQuestion, LoadAnswer, UnpackBlob) for anything that fails.
+// Raised by the reading side (ReadQuestion, LoadAnswer, UnpackBlob) for anything that fails; a
+// failure to read a question names it ("question 7, A3: ...").
 class TestFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The file's bytes cannot be read, or its structure does not hold together where a value was
+// read (an offset or length outside its row, page or value): nothing read there can be vouched
+// for. Unlike a missing column or a value of another type, it never stands for a default.
+class TestFileUnreadable : public TestFileError {
+public:
+    using TestFileError::TestFileError;
 };
 
 // Opens the file in TestTable, loads the test settings into the shared state and accepts the
@@ -43,3 +52,8 @@ struct QuestionDocuments {
     std::array<QByteArray, 5> answers;  // answers[k - 1] goes to view k
 };
 QuestionDocuments ReadQuestion(std::int32_t row);
+
+// While the student reads the question at CurrentPosition, reads the documents of the one that
+// comes next (the next unanswered) on a thread of its own, so that moving on finds them in
+// memory. Never fails: a question that cannot be read is reported when it is shown.
+void ReadNextQuestionAhead();

@@ -16,15 +16,16 @@ const std::uint8_t* bytesOf(const JetCell& cell) {
     return reinterpret_cast<const std::uint8_t*>(cell.bytes.constData());
 }
 
+// A fixed value whose size does not fit its type: the definition does not hold together.
 void requireSize(const JetCell& cell, qsizetype size) {
-    if (cell.bytes.size() != size) fail("stored value of the wrong size");
+    if (cell.bytes.size() != size) throw TestFileUnreadable("stored value of the wrong size");
 }
 
 std::int64_t integerOf(const JetCell& cell) {
     switch (cell.type) {
     case JetType::Boolean: requireSize(cell, 1); return cell.bytes[0] ? -1 : 0;
     case JetType::Byte: requireSize(cell, 1); return bytesOf(cell)[0];
-    case JetType::Integer: requireSize(cell, 2); return static_cast<std::int16_t>(bytesOf(cell)[0] | (bytesOf(cell)[1] << 8));
+    case JetType::Integer: requireSize(cell, 2); return getI16(bytesOf(cell));
     case JetType::Long: requireSize(cell, 4); return getI32(bytesOf(cell));
     default: fail("not an integer");
     }
@@ -157,4 +158,11 @@ QByteArray TestTable::blobValue(const std::string& column) {
     const JetCell value = cell(column);
     if (value.type != JetType::Ole && value.type != JetType::Binary) fail("not a binary column: " + column);
     return value.isNull ? QByteArray() : value.bytes;
+}
+
+void TestTable::readAhead(std::int32_t row, const std::vector<std::string>& columns) {
+    if (!table_) fail("table not open");
+    std::vector<int> indexes;
+    for (const std::string& column : columns) indexes.push_back(table_->columnIndex(column));
+    table_->readAhead(row, indexes);
 }

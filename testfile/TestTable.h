@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TestTable {
 public:
@@ -27,6 +28,10 @@ public:
     std::int32_t int32Value(const std::string& column);
     bool booleanValue(const std::string& column);
     QByteArray blobValue(const std::string& column);   // a NULL gives no bytes
+
+    // Starts reading these columns of the row ahead, on a thread of its own, so that a later
+    // read of them finds their pages held; the current row stays as it is.
+    void readAhead(std::int32_t row, const std::vector<std::string>& columns);
 
 private:
     JetCell cell(const std::string& column);

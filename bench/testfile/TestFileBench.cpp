@@ -2,17 +2,24 @@
 // own C API doing the same in this process and `mdb-export FILE TestInfo` as a process, with the
 // read calls each open makes; and reading one question with its five answers, for 2 KB texts
 // and for a question holding a 300 KB picture.
+// Then, through the latency share at 0, 1 and 5 ms a request: opening a test of 200 questions
+// beside `mdb-export` and `cat` of the same file, and the next question with a 300 KB picture
+// in a test too large to be read whole, read cold and after being read ahead, beside `head`
+// reading 300 KB; each with the requests it made, by kind.
 #include "JetWriter.h"
+#include "LatencyShare.h"
 #include "Notices.h"
 #include "SharedState.h"
 #include "TestFile.h"
 #include "TestFileBuilder.h"
+#include "TestFileSchema.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <mdbtools.h>
 
 #include <algorithm>
@@ -56,24 +63,27 @@ std::string rtfWithPicture(std::size_t pictureBytes) {
     return text + "}\\par}";
 }
 
+namespace schema = TestFileSchema;
+
 jet::Table info() {
-    return {"TestInfo",
-            {{"TestTitle", jet::ColumnType::Text},
-             {"QuestionCountForAnswer", jet::ColumnType::Long},
-             {"TimeForAnswer", jet::ColumnType::Long},
-             {"AnswerBalls", jet::ColumnType::Long},
-             {"AllowReturn", jet::ColumnType::Boolean},
-             {"ResultHere", jet::ColumnType::Boolean}},
+    return {schema::SettingsTable,
+            {{schema::TitleColumn, jet::ColumnType::Text},
+             {schema::QuestionCountColumn, jet::ColumnType::Long},
+             {schema::MinutesColumn, jet::ColumnType::Long},
+             {schema::PointsTenthsColumn, jet::ColumnType::Long},
+             {schema::AllowReturnColumn, jet::ColumnType::Boolean},
+             {schema::ResultHereColumn, jet::ColumnType::Boolean}},
             {{std::string("Большой тест"), std::int32_t{30}, std::int32_t{50}, std::int32_t{10}, true, false}}};
 }
 
-jet::Table questions(int rows, std::size_t textSize, const std::string& firstQuestion) {
-    jet::Table table{"Test", {}, {}};
-    for (const char* name : {"Q", "A1", "A2", "A3", "A4", "A5"}) table.columns.push_back({name, jet::ColumnType::Ole});
+// rows questions of textSize texts; the first pictureRows of them hold the picture given instead.
+jet::Table questions(int rows, std::size_t textSize, const std::string& picture, int pictureRows = 1) {
+    jet::Table table{schema::QuestionsTable, {}, {}};
+    for (const char* name : schema::DocumentColumns) table.columns.push_back({name, jet::ColumnType::Ole});
     std::uint32_t seed = 1;
     for (int r = 0; r < rows; ++r) {
         std::vector<jet::Value> row;
-        row.emplace_back(packDocument(r == 0 && !firstQuestion.empty() ? firstQuestion : rtfText(textSize, nextRandom(seed))));
+        row.emplace_back(packDocument(r < pictureRows && !picture.empty() ? picture : rtfText(textSize, nextRandom(seed))));
         for (int a = 0; a < 5; ++a) row.emplace_back(packDocument(rtfText(textSize, nextRandom(seed))));
         table.rows.push_back(std::move(row));
     }
@@ -141,6 +151,74 @@ double readQuestionMs(const QString& file, std::int32_t row) {
     return medianMs(200, [row] { ReadQuestion(row); });
 }
 
+double msOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void runTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed\n", qPrintable(program));
+        std::exit(1);
+    }
+}
+
+void printShareLine(const char* job, double ms, const RequestCounts& requests) {
+    std::printf("  %-44s %8.1f ms  requests %s\n", job, ms, requests.text().c_str());
+}
+
+// The slot at position holds the row; the answers are shown in a fixed shuffled order.
+void placeQuestion(int position, std::int32_t row) {
+    Shared().Record.slot(position).QuestionRow = row;
+    Shared().Record.slot(position).AnswerOrder = {3, 1, 5, 2, 4};
+    Shared().Record.slot(position).ChosenBox = 0;
+}
+
+// Through the share: the open of a 200-question test, and moving on to a question with a 300 KB
+// picture, cold and after the read-ahead had the time a student spends reading.
+void measureThroughShare(const QString& folder, int latencyMs) {
+    LatencyShare share(folder, latencyMs);
+    if (!share.isMounted()) {
+        std::printf("latency share at %d ms: not measured, %s\n", latencyMs, qPrintable(share.why()));
+        return;
+    }
+    std::printf("through the latency share at %d ms a request:\n", latencyMs);
+    const QString small = share.filePath(QStringLiteral("200.qzt"));
+    const QString pictures = share.filePath(QStringLiteral("pictures.qzt"));
+    double ms = 0;
+    RequestCounts requests = share.countsOf([&] { ms = msOf([&] { requireOpen(small); }); });
+    printShareLine("open a 200-question test (goal <= 6 requests)", ms, requests);
+    CloseTestTable();
+    requests = share.countsOf([&] { ms = msOf([&] { runTool(QStringLiteral("mdb-export"), {small, QStringLiteral("TestInfo")}); }); });
+    printShareLine("  mdb-export FILE TestInfo", ms, requests);
+    requests = share.countsOf([&] { ms = msOf([&] { runTool(QStringLiteral("cat"), {small}); }); });
+    printShareLine("  cat FILE", ms, requests);
+
+    requireOpen(pictures);
+    Shared().QuestionCount = 3;
+    placeQuestion(1, 2);
+    placeQuestion(2, 3);
+    placeQuestion(3, 4);
+    Shared().CurrentPosition = 1;
+    ReadQuestion(2);
+    Shared().CurrentPosition = 2;
+    requests = share.countsOf([&] { ms = msOf([&] { ReadQuestion(3); }); });
+    printShareLine("next question, 300 KB picture, cold", ms, requests);
+    ReadNextQuestionAhead();
+    QThread::msleep(500);  // the student reads the question
+    Shared().CurrentPosition = 3;
+    requests = share.countsOf([&] { ms = msOf([&] { ReadQuestion(4); }); });
+    printShareLine("next question, 300 KB picture, read ahead", ms, requests);
+    std::printf("    (goal <= 3 requests and <= 30 ms at 5 ms)\n");
+    CloseTestTable();
+    requests = share.countsOf([&] { ms = msOf([&] { runTool(QStringLiteral("head"), {QStringLiteral("-c"), QStringLiteral("300K"), pictures}); }); });
+    printShareLine("  head -c 300K FILE", ms, requests);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,5 +248,13 @@ int main(int argc, char** argv) {
     std::printf("read question, 2 KB texts:   %8.3f ms  (median of 200, goal < 1 ms)\n", readQuestionMs(large, 5000));
     std::printf("read question, 300 KB picture: %6.3f ms  (median of 200, goal < 5 ms)\n", readQuestionMs(picture, 1));
     CloseTestTable();
+
+    QTemporaryDir shared;
+    jet::writeDatabase(QFile::encodeName(shared.filePath("200.qzt")).toStdString(), {info(), questions(200, 2048, {})});
+    jet::writeDatabase(QFile::encodeName(shared.filePath("pictures.qzt")).toStdString(),
+                       {info(), questions(40, 2048, rtfWithPicture(300 * 1024), 20)});
+    std::printf("\ntest of 200 questions: %.2f MB; test of 40 questions, 20 with a 300 KB picture: %.1f MB\n",
+                QFile(shared.filePath("200.qzt")).size() / 1e6, QFile(shared.filePath("pictures.qzt")).size() / 1e6);
+    for (const int latencyMs : {0, 1, 5}) measureThroughShare(shared.path(), latencyMs);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace {
 
@@ -88,4 +89,30 @@ TEST(QztReport, UnreadableFilesAndBlobsAreReported) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(utf8(result.err).contains("qzt: question 1: ")) << result.err.toStdString();
     EXPECT_TRUE(utf8(result.out).contains("2. Вопрос 2")) << result.out.toStdString();
+}
+
+// A question whose stored offsets do not hold together is named, and the file is not accepted.
+TEST(QztReport, ListNamesUnreadableQuestionsAndDoesNotAcceptTheFile) {
+    QFile fixture(QStringLiteral(QUIZZARD_SOURCE_DIR "/tests/testfile/fixtures/damaged-null-value-holding-bytes.qzt.z"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray packedBytes = fixture.readAll();
+    QByteArray bytes(1024 * 1024, Qt::Uninitialized);
+    uLongf size = static_cast<uLongf>(bytes.size());
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(bytes.data()), &size,
+                         reinterpret_cast<const Bytef*>(packedBytes.constData()), static_cast<uLong>(packedBytes.size())),
+              Z_OK);
+    bytes.truncate(static_cast<qsizetype>(size));
+    QTemporaryDir dir;
+    QFile damaged(dir.filePath("damaged.qzt"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(bytes);
+    damaged.close();
+    const ProcessResult result = runProgram(kQzt, {"list", damaged.fileName()});
+    EXPECT_EQ(result.exitCode, 1);
+    const QString out = utf8(result.out);
+    EXPECT_TRUE(out.contains("Accepted:        no, question 2 cannot be read\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("  2. [cannot be read]\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("  3. ")) << out.toStdString();
+    EXPECT_TRUE(utf8(result.err).contains("qzt: question 2: row with a NULL value that holds bytes"))
+        << result.err.toStdString();
 }

@@ -265,4 +265,57 @@ TEST_F(DamagedFileTest, LongValueChainLoopingOnAValidStreamRaisesTestFileError) 
     EXPECT_NO_THROW(ReadQuestion(2));
 }
 
+// Each fixture holds one fault in one question of a good three-question test: the question is
+// refused by name, the others read, and qzt list does not accept the file. Without the checks
+// each of them read with the question's text changed or emptied, or another value's text.
+TEST_F(DamagedFileTest, OffsetsAndLengthsThatDoNotHoldTogetherRefuseTheirQuestionByName) {
+    struct Case {
+        const char* fixture;
+        std::int32_t question;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"variable-offset-beyond-row", 2, "question 2: row with variable columns out of place"},
+        {"column-count-changed", 2, "question 2: row with variable columns out of place"},
+        {"null-value-holding-bytes", 2, "question 2: row with a NULL value that holds bytes"},
+        {"long-value-length-past-data", 1, "question 1, Q: long value length other than its row"},
+        {"long-value-chain-past-length", 2, "question 2, Q: long value chain longer than its length"},
+        {"long-value-pointer-into-another-value", 3, "question 3, Q: long value pointing into another value"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray bytes = inflateFixture(QStringLiteral("damaged-%1.qzt.z").arg(c.fixture));
+        ASSERT_FALSE(bytes.isEmpty()) << c.fixture;
+        ASSERT_TRUE(OpenTestFile(dir.writeBytes("damaged.qzt", bytes))) << c.fixture;
+        for (std::int32_t row = 1; row <= 3; ++row) {
+            if (row != c.question) {
+                EXPECT_NO_THROW(ReadQuestion(row)) << c.fixture << ": question " << row;
+                continue;
+            }
+            try {
+                ReadQuestion(row);
+                ADD_FAILURE() << c.fixture << ": question " << row << " read";
+            } catch (const TestFileUnreadable& error) {
+                EXPECT_EQ(error.what(), c.error) << c.fixture;
+            }
+        }
+        CloseTestTable();
+    }
+}
+
+// A damaged settings row is not read as the student program's defaults: the file is refused.
+TEST_F(DamagedFileTest, SettingsWhoseStoredSizeDoesNotFitTheirTypeRefuseTheFile) {
+    InfoRow info;
+    info.questionCount = 3;
+    QByteArray damaged = readFile(dir.write("settings.qzt", {infoTable(info), questionTable(12)}));
+    // The definition of TestInfo, the first table written after the catalogue: its second column
+    // (QuestionCountForAnswer, a Long) declared 3 bytes long.
+    int definition = 3 * PageSize;
+    while (damaged[definition] != 0x02) definition += PageSize;
+    const int lengthOfSecondColumn = definition + 0x3F + 25 + 23;
+    ASSERT_EQ(le16(damaged, lengthOfSecondColumn), 4);
+    putLe16(damaged, lengthOfSecondColumn, 3);
+    EXPECT_FALSE(OpenTestFile(dir.writeBytes("settings.qzt", damaged)));
+    EXPECT_EQ(notices.notices, QStringList{QStringLiteral("Не удалось загрузить файл тестов")});
+}
+
 }  // namespace

@@ -5,7 +5,11 @@
 #include "TestDoubles.h"
 #include "TestFile.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -174,3 +178,41 @@ TEST_F(ReadQuestionTest, RowsAndColumnsThatAreNotThereRaiseTestFileError) {
 }
 
 }  // namespace
+
+// A test too large to be read whole at open is read page by page, long values in runs of pages,
+// and the next question ahead on a thread of its own: every question still arrives as written.
+TEST(ReadLargeTest, QuestionsArriveAsWrittenReadColdOrReadAhead) {
+    FixtureDir dir;
+    RecordingNotices notices;
+    ScopedNotices scoped{notices};
+    std::vector<std::vector<jet::Value>> rows;
+    std::vector<std::string> questions;
+    for (int r = 0; r < 20; ++r) {
+        std::string text = noise(400 * 1024 + static_cast<std::size_t>(r));
+        std::rotate(text.begin(), text.begin() + r * 977, text.end());
+        questions.push_back(rtf(text));
+        rows.push_back(packedRow(questions.back(), {"a" + std::to_string(r), "b", "c", "d", "e"}));
+    }
+    InfoRow info;
+    info.questionCount = 3;
+    const QString path = dir.write("large.qzt", {infoTable(info), questionTable(rows)});
+    ASSERT_GT(QFile(path).size(), 4 * 1024 * 1024);
+    ASSERT_TRUE(OpenTestFile(path));
+    const std::array<std::int32_t, 3> shown = {5, 12, 2};
+    for (int position = 1; position <= 3; ++position) {
+        Shared().Record.slot(position).QuestionRow = shown[static_cast<std::size_t>(position - 1)];
+        Shared().Record.slot(position).AnswerOrder = {1, 2, 3, 4, 5};
+        Shared().Record.slot(position).ChosenBox = 0;
+    }
+    for (int position = 1; position <= 3; ++position) {
+        Shared().CurrentPosition = position;
+        const std::int32_t row = shown[static_cast<std::size_t>(position - 1)];
+        const QuestionDocuments read = ReadQuestion(row);
+        EXPECT_EQ(read.question.toStdString(), questions[static_cast<std::size_t>(row - 1)]) << row;
+        EXPECT_EQ(read.answers[0].toStdString(), "a" + std::to_string(row - 1) + "\r\n");
+        ReadNextQuestionAhead();
+    }
+    EXPECT_EQ(ReadQuestion(20).question.toStdString(), questions[19]);
+    CloseTestTable();
+    EXPECT_TRUE(notices.notices.isEmpty());
+}

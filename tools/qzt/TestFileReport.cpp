@@ -49,14 +49,21 @@ QString documentOf(TestTable& table, const char* column) {
 }
 
 // Opens the file; false when it could not be read at all (the reason is already printed).
-bool open(const QString& path, QTextStream& out, QTextStream& err) {
-    const bool accepted = OpenTestFile(path);
+bool load(const QString& path, QTextStream& err, bool& accepted) {
+    accepted = OpenTestFile(path);
     TestTable& table = TheTestTable();
     if (!table.isOpen() || table.tableName() != "Test") {
         err << "qzt: " << path << ": not a readable test file" << Qt::endl;
         return false;
     }
+    return true;
+}
+
+// The settings and the verdict; a file with questions that cannot be read is not accepted.
+void printSettings(QTextStream& out, bool accepted, const QList<std::int32_t>& unreadable = {}) {
     const SharedState& state = Shared();
+    QStringList rows;
+    for (const std::int32_t row : unreadable) rows << QString::number(row);
     out << "Title:           " << fromCp1251(state.TestTitle) << "\n"
         << "Questions asked: " << state.QuestionCount << "\n"
         << "Minutes:         " << std::lround(state.TimeLimit * 1440.0) << "\n"
@@ -65,20 +72,22 @@ bool open(const QString& path, QTextStream& out, QTextStream& err) {
         << "Score shown:     " << (state.ResultHere ? "yes" : "no") << "\n"
         << "Questions:       " << state.QuestionRecordCount << "\n"
         << "Accepted:        "
-        << (accepted ? QString("yes")
-                     : QString("no, it needs more than %1 questions").arg(state.QuestionCount))
+        << (!unreadable.isEmpty() ? QString("no, question%1 %2 cannot be read").arg(rows.size() > 1 ? "s" : "", rows.join(", "))
+            : accepted            ? QString("yes")
+                                  : QString("no, it needs more than %1 questions").arg(state.QuestionCount))
         << "\n\n";
-    return true;
 }
 
 // Runs one report over every row; a row that cannot be read is reported and the rest go on.
 template <typename EachRow>
 int report(const QString& path, QTextStream& out, QTextStream& err, EachRow eachRow) {
     ScopedStreamNotices notices(err);
-    if (!open(path, out, err)) {
+    bool accepted = false;
+    if (!load(path, err, accepted)) {
         CloseTestTable();
         return 1;
     }
+    printSettings(out, accepted);
     int exitCode = 0;
     TestTable& table = TheTestTable();
     for (std::int32_t row = 1; row <= table.rowCount(); ++row) {
@@ -98,13 +107,34 @@ int report(const QString& path, QTextStream& out, QTextStream& err, EachRow each
 
 }  // namespace
 
+// Every question is read as the program shows it, answers included, before the verdict is given.
 int listTestFile(const QString& path, QTextStream& out, QTextStream& err) {
-    return report(path, out, err, [&](TestTable& table, std::int32_t row) {
-        const QString question = documentOf(table, "Q");
-        QString line = question.section(QChar('\n'), 0, 0);
-        if (line.size() > kListLineWidth || question.contains(QChar('\n'))) line = line.left(kListLineWidth) + "…";
-        out << QString("%1. ").arg(row, 3) << line << "\n";
-    });
+    ScopedStreamNotices notices(err);
+    bool accepted = false;
+    if (!load(path, err, accepted)) {
+        CloseTestTable();
+        return 1;
+    }
+    QStringList lines;
+    QList<std::int32_t> unreadable;
+    for (std::int32_t row = 1; row <= Shared().QuestionRecordCount; ++row) {
+        try {
+            const QString question = plainText(QuestionDocument(row));
+            for (int answer = 1; answer <= kAnswerCount; ++answer) LoadAnswer(answer, row);
+            QString line = question.section(QChar('\n'), 0, 0);
+            if (line.size() > kListLineWidth || question.contains(QChar('\n'))) line = line.left(kListLineWidth) + "…";
+            lines << QString("%1. ").arg(row, 3) + line;
+        } catch (const std::exception& error) {
+            err << "qzt: " << QString::fromUtf8(error.what()) << Qt::endl;
+            lines << QString("%1. [cannot be read]").arg(row, 3);
+            unreadable << row;
+        }
+    }
+    CloseTestTable();
+    printSettings(out, accepted, unreadable);
+    for (const QString& line : lines) out << line << "\n";
+    out.flush();
+    return unreadable.isEmpty() ? 0 : 1;
 }
 
 int dumpTestFile(const QString& path, QTextStream& out, QTextStream& err) {

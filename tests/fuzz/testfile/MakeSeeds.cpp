@@ -1,6 +1,11 @@
-// Writes small good test files into the folder given, as the seeds of the fuzz run.
+// Writes small good test files into the folder given, as the seeds of the fuzz run, and beside
+// them the damaged test files of the suite's fixtures (tests/testfile/fixtures/*.qzt.z).
 #include "JetWriter.h"
 #include "TestFileBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <zlib.h>
 
 #include <cstdio>
 #include <string>
@@ -40,6 +45,23 @@ jet::Table questions(int rows, std::size_t answerSize) {
     return table;
 }
 
+// The fixtures are zlib streams of whole files; each is inflated into the seed folder.
+void copyFixtures(const std::string& folder) {
+    const QDir fixtures(QStringLiteral(QUIZZARD_SOURCE_DIR "/tests/testfile/fixtures"));
+    for (const QString& name : fixtures.entryList({QStringLiteral("*.qzt.z")}, QDir::Files)) {
+        QFile in(fixtures.filePath(name));
+        if (!in.open(QIODevice::ReadOnly)) continue;
+        const QByteArray packedBytes = in.readAll();
+        QByteArray bytes(4 * 1024 * 1024, Qt::Uninitialized);
+        uLongf size = static_cast<uLongf>(bytes.size());
+        if (uncompress(reinterpret_cast<Bytef*>(bytes.data()), &size, reinterpret_cast<const Bytef*>(packedBytes.constData()),
+                       static_cast<uLong>(packedBytes.size())) != Z_OK)
+            continue;
+        QFile out(QString::fromStdString(folder) + QLatin1Char('/') + name.chopped(2));
+        if (out.open(QIODevice::WriteOnly)) out.write(bytes.constData(), static_cast<qint64>(size));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,5 +74,6 @@ int main(int argc, char** argv) {
     jet::writeDatabase(folder + "/lval.qzt", {info("Long values", 1), questions(2, 3000)});
     jet::writeDatabase(folder + "/chain.qzt", {info("Chains", 1), questions(2, 9000)});
     jet::writeDatabase(folder + "/many.qzt", {info("Many", 10), questions(40, 20)});
+    copyFixtures(folder);
     return 0;
 }

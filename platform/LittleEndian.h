@@ -4,6 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
+inline void putU16(std::uint8_t* at, std::uint16_t v) {
+    at[0] = static_cast<std::uint8_t>(v);
+    at[1] = static_cast<std::uint8_t>(v >> 8);
+}
+inline std::uint16_t getU16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | (at[1] << 8)); }
+inline std::int16_t getI16(const std::uint8_t* at) { return static_cast<std::int16_t>(getU16(at)); }
 inline void putU32(std::uint8_t* at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
