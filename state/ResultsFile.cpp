@@ -1,6 +1,7 @@
 #include "ResultsFile.h"
 
 #include "Clock.h"
+#include "CurrentSitting.h"
 #include "Cp1251.h"
 #include "DateTimeText.h"
 #include "Messages.h"
@@ -89,9 +90,12 @@ void SaveResults2File() {
     SharedState& s = Shared();
     completeRecord();
     s.SharedResultsFile = ResultsFileName();
-    const RecordBytes record = encodeRecord(s.Record);
-    if (!guarded([&] { return appendWithAttempts(s.SharedResultsFile, record); }))
+    const RecordBytes record = SittingRecordToAppend(encodeRecord(s.Record));
+    if (!guarded([&] { return SittingRecordAppendedBefore(s.SharedResultsFile, record) ||
+                              appendWithAttempts(s.SharedResultsFile, record); }))
         ShowNotice(SharedSaveFailedText);
-    if (!guarded([&] { return appendOnce(s.LocalResultsFile, record); }))
+    if (!guarded([&] { return SittingRecordAppendedBefore(s.LocalResultsFile, record) ||
+                              appendOnce(s.LocalResultsFile, record); }))
         ShowNotice(LocalSaveFailedText);
+    SittingRecordSaved();
 }
