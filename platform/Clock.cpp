@@ -37,4 +37,6 @@ std::int64_t Clock::wallClockMs() const {
 
 const Clock& CurrentClock() { return *current; }
 
+const Clock& SystemClock() { return systemClock; }
+
 void setClock(const Clock* replacement) { current = replacement ? replacement : &systemClock; }

@@ -16,4 +16,5 @@ public:
 };
 
 const Clock& CurrentClock();
+const Clock& SystemClock();  // the real one, whatever is current
 void setClock(const Clock* replacement);  // nullptr puts the system clock back

@@ -19,6 +19,7 @@ struct Attempt {
     int correct = 0, asked = 0;
     double points = 0, percent = 0;
     std::vector<QuestionSlot> questionSlots;  // questionSlots[p - 1] is the slot of question p, for p up to asked
+    std::size_t fingerprint = 0;  // of the record's bytes, as its sitting names it
 
     const QuestionSlot& slot(int position) const { return questionSlots[std::size_t(position - 1)]; }
 };

@@ -80,6 +80,7 @@ void Journal::readFile(const QString& path, FileState& state) {
     state.wholeEnd = contents.wholeEnd;
     for (auto& [fingerprint, attempt] : read) {
         const auto [seen, fresh] = fileOfRecord_.try_emplace(fingerprint, path);
+        attempt.fingerprint = fingerprint;
         if (fresh || seen->second == path) attempts_.push_back(std::move(attempt));
     }
 }

@@ -30,6 +30,7 @@ public:
 
     const QString& folder() const { return folder_; }
     const std::vector<Attempt>& attempts() const { return attempts_; }
+    bool holdsRecord(std::size_t fingerprint) const { return fileOfRecord_.count(fingerprint) > 0; }
     QStringList warnings() const;   // "FILE: offset N: ..." and unreadable files
     QStringList filePaths() const;  // every results file read
     QStringList groups() const;     // sorted, each once

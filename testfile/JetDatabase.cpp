@@ -2,6 +2,7 @@
 
 #include "JetText.h"
 #include "LittleEndian.h"
+#include "PlainFile.h"
 #include "ReadAt.h"
 #include "TestFile.h"
 
@@ -101,8 +102,8 @@ struct JetTable::Definition {
 };
 
 JetDatabase::JetDatabase(const QString& path) : file_(path), handle_(std::make_unique<Handle>()) {
-    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        fail("cannot open the file: " + file_.errorString().toStdString());
+    if (!openPlainFile(file_, QIODevice::ReadOnly | QIODevice::Unbuffered))
+        fail("cannot open the file: not a plain file, or " + file_.errorString().toStdString());
     const qint64 size = file_.size();
     if (size < qint64{PageSize} * (CatalogPage + 1) || size % PageSize != 0 ||
         size / PageSize > qint64{CatalogIdPageMask})

@@ -1,5 +1,8 @@
 #include "JournalTableModel.h"
 
+#include <QApplication>
+#include <QStyle>
+
 JournalTableModel::JournalTableModel(Journal& journal, const MarkSettings& marks, QObject* parent)
     : QAbstractTableModel(parent), journal_(journal), marks_(marks) {}
 
@@ -39,14 +42,33 @@ void JournalTableModel::marksChanged() {
     if (rows_ > 0) emit dataChanged(index(0, int(JournalColumn::Mark)), index(rows_ - 1, int(JournalColumn::Mark)));
 }
 
+void JournalTableModel::setEndings(const std::unordered_map<std::size_t, AttemptEnding>* endings) {
+    endings_ = endings;
+    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, JournalColumnCount - 1));
+}
+
+// An attempt that did not end by the student's own hand (time-out, a question that could not be
+// read) is marked beside its test, so a damaged test is never taken for a weak student.
+QVariant JournalTableModel::endingData(const Attempt& attempt, JournalColumn column, int role) const {
+    if (!endings_) return {};
+    const auto ending = endings_->find(attempt.fingerprint);
+    if (ending == endings_->end()) return {};
+    if (role == Qt::ToolTipRole) return ending->second.text;
+    if (role == Qt::DecorationRole && column == JournalColumn::Test && ending->second.unusual)
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    return {};
+}
+
 int JournalTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 int JournalTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : JournalColumnCount;
 }
 
 QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole)) return {};
+    if (!index.isValid()) return {};
     const auto column = JournalColumn(index.column());
+    if (role == Qt::ToolTipRole || role == Qt::DecorationRole) return endingData(attemptAt(index.row()), column, role);
+    if (role != Qt::DisplayRole && role != Qt::TextAlignmentRole) return {};
     if (role == Qt::TextAlignmentRole)
         return column >= JournalColumn::TimeSpent ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     const Attempt& a = attemptAt(index.row());

@@ -3,9 +3,11 @@
 // own rules.
 #include "Journal.h"
 #include "JournalView.h"
+#include "LiveSittingsView.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
+#include <unordered_map>
 
 class JournalTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -16,6 +18,8 @@ public:
     void openFolder(const QString& folder);
     bool refresh();  // true when the journal changed
     void marksChanged();
+    // How attempts ended, by their record's fingerprint, as their sittings tell: shown beside them.
+    void setEndings(const std::unordered_map<std::size_t, AttemptEnding>* endings);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -27,9 +31,11 @@ public:
 
 private:
     void announceAppended();
+    QVariant endingData(const Attempt& attempt, JournalColumn column, int role) const;
 
     Journal& journal_;
     const MarkSettings& marks_;
+    const std::unordered_map<std::size_t, AttemptEnding>* endings_ = nullptr;
     int rows_ = 0;
 };
 

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QTableView;
 class QTimer;
+class LiveSittingsView;
 
 class JournalWidget : public QWidget {
     Q_OBJECT
@@ -40,6 +41,7 @@ public:
     QComboBox* groupFilter() const { return group_; }
     QLabel* totals() const { return totals_; }
     QLabel* testsStatus() const { return testsStatus_; }
+    LiveSittingsView* liveView() const { return live_; }
     const Journal& journal() const { return journal_; }
     const TestsFolderIndexer& testsIndexer() const { return *indexer_; }
     const MarkSettings& marks() const { return marks_; }
@@ -57,6 +59,7 @@ private:
     QWidget* makeTestsBar();
     QWidget* makeFilterBar();
     QWidget* makeActionBar();
+    QWidget* makeTableAndLiveView();
     void applyFilter();
     void updateChoices();
     void updateTotals();
@@ -83,6 +86,7 @@ private:
     QComboBox* test_ = nullptr;
     QLineEdit* name_ = nullptr;
     QTableView* table_ = nullptr;
+    LiveSittingsView* live_ = nullptr;
     QLabel* totals_ = nullptr;
     QLabel* warnings_ = nullptr;
     QLabel* testsLabel_ = nullptr;

@@ -236,3 +236,34 @@ TEST(SittingFiles, TheSharesCopyIsWrittenOffTheCallersThreadAndRetried) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fuzz target's seeds are laid out by hand, byte by byte: the reader must take them.
+TEST(SittingFormat, TheHandLaidSeedsOfTheFuzzTargetAreSittings) {
+    for (const char* name : {"running.qzs", "finished.qzs"}) {
+        const SittingRead read = readSittingFile(QStringLiteral(QUIZZARD_SOURCE_DIR "/tests/fuzz/sittings/seeds/") + name);
+        ASSERT_TRUE(read.sitting) << name << ": problem " << int(read.problem);
+        EXPECT_EQ(read.sitting->testFilePath, QStringLiteral("/srv/tests/geo.qzt"));
+        EXPECT_EQ(read.sitting->focusLosses.size(), 2u);
+    }
+}
+
+// A share that refuses once: the same bytes are written again after a pause, unasked.
+TEST(SittingFiles, AFailedShareWriteIsTriedAgainAfterAPause) {
+    QTemporaryDir dir;
+    std::atomic<int> calls{0};
+    setShareSittingWriter([&](const QString& folder, const QString& name, const QByteArray& bytes) {
+        return ++calls > 1 && writeSittingToShare(folder, name, bytes);
+    });
+    {
+        ShareCopy copy(dir.path() + "/sittings/");
+        copy.post("b.qzs", 2, "bytes");
+        EXPECT_TRUE(copy.waitUntilWritten(5000));
+    }
+    setShareSittingWriter(nullptr);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(QFile::exists(dir.path() + "/sittings/b.qzs"));
+}
+
+}  // namespace
