@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -27,6 +28,10 @@ namespace {
 constexpr double MsPerDay = 86400000.0;
 constexpr int SaveEveryMs = 10000;
 constexpr std::int64_t StalledAfterMs = 30000;
+// Sittings on the share older than this are not read when looking for a stalled one: a share
+// keeps every sitting of every day, and no test runs that long.
+constexpr qint64 LongestTestSeconds = 2 * 24 * 3600;
+constexpr int AbandonReachesShareMs = 1000;
 const QString DamagedSittingText = QStringLiteral("Файл прерванного теста повреждён, он не будет продолжен: %1");
 
 struct Keeper {
@@ -113,15 +118,17 @@ QString accountName() {
     return user.isEmpty() ? qEnvironmentVariable("USERNAME") : user;
 }
 
-// Every readable sitting of the folder; a damaged one is told about and left where it is.
-std::vector<Sitting> readSittings(const QString& folder, bool tellDamaged) {
+// Every readable sitting of the folder, newest save first; a damaged one is told about, when
+// asked, and left where it is. Files not written to since notBefore are not read.
+std::vector<Sitting> readSittings(const QString& folder, bool tellDamaged, const QDateTime& notBefore = {}) {
     std::vector<Sitting> sittings;
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*") + SittingSuffix}, QDir::Files, QDir::Name);
-    for (const QString& name : names) {
-        SittingRead read = readSittingFile(folder + name);
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*") + SittingSuffix}, QDir::Files, QDir::Name);
+    for (const QFileInfo& file : files) {
+        if (notBefore.isValid() && file.lastModified() < notBefore) continue;
+        SittingRead read = readSittingFile(file.filePath());
         if (read.sitting) sittings.push_back(std::move(*read.sitting));
         else if (tellDamaged && read.problem != SittingProblem::Unreadable)
-            ShowNotice(DamagedSittingText.arg(QDir::toNativeSeparators(folder + name)));
+            ShowNotice(DamagedSittingText.arg(QDir::toNativeSeparators(file.filePath())));
     }
     std::sort(sittings.begin(), sittings.end(), [](const Sitting& a, const Sitting& b) { return a.savedMs > b.savedMs; });
     return sittings;
@@ -182,7 +189,8 @@ std::optional<Sitting> FindStalledSharedSitting(const QString& testFilePath) {
     const std::optional<TestFileIdentity> test = identifyTestFile(testFilePath);
     if (!test) return std::nullopt;
     const ResultRecord& student = Shared().Record;
-    for (Sitting& sitting : readSittings(SharedSittingsFolder(), false)) {
+    const QDateTime recent = QDateTime::currentDateTime().addSecs(-LongestTestSeconds);
+    for (Sitting& sitting : readSittings(SharedSittingsFolder(), false, recent)) {
         if (sitting.state == SittingState::Running && now() - sitting.savedMs > StalledAfterMs &&
             sitting.testFileSize == test->size && sitting.testFileHash == test->hash &&
             sameStudent(decodeRecord(sitting.record.data()), student))
@@ -222,9 +230,11 @@ void ContinueSitting(const Sitting& sitting) {
     SaveSitting();
 }
 
+// Waits a moment for the share, so the registration that follows does not offer it again.
 void AbandonSitting(Sitting sitting) {
     sitting.state = SittingState::Abandoned;
     write(sitting);
+    shareCopy().waitUntilWritten(AbandonReachesShareMs);
 }
 
 void OfferStalledSharedSitting(const QString& testFilePath) {

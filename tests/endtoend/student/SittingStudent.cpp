@@ -108,8 +108,8 @@ int positionOnScreen(const TfrmTest& w) { return w.Panel4->text().section(QLatin
 
 void answerQuestions(TfrmTest& w, int& committed) {
     for (;;) {
-        if (!w.isVisible()) return;
         if (killNumber(QStringLiteral("after:")) == committed) stopHard();
+        if (!w.isVisible()) return;
         if (killNumber(QStringLiteral("finish:")) == committed) return w.bEndClick();
         const int position = positionOnScreen(w);
         QWidget* viewport = w.answerView(correctBoxOnScreen(w, pattern.at(position - 1) == QLatin1Char('c')))->viewport();
