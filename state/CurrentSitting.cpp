@@ -87,7 +87,7 @@ void captureRun(Sitting& sitting) {
 
 // The teacher's minutes, as the share's copy last read them, lengthen the test at once.
 void applyGrant(Sitting& sitting) {
-    const std::int32_t granted = keeper().share ? keeper().share->grantedMinutes() : -1;
+    const std::int32_t granted = keeper().share ? keeper().share->grantedMinutes(sitting.id) : -1;
     if (granted < 0 || granted == sitting.addedMinutes) return;
     sitting.addedMinutes = granted;
     Shared().TimeLimit = limitOf(sitting);
@@ -219,6 +219,8 @@ void ContinueSitting(const Sitting& sitting) {
     s.LastName = s.Record.LastName;
     s.Group = s.Record.Group;
     s.TimeLimit = limitOf(sitting);
+    s.CurrentPosition = sitting.currentPosition;
+    s.AnsweredCount = sitting.answeredCount;
     Keeper& k = keeper();
     k.saveCutShort = sitting.completedRecord.has_value();
     if (!k.saveCutShort) {

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QTemporaryFile>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -108,7 +107,8 @@ struct ShareCopy::Worker {
     QString fileName;
     std::uint64_t sittingId = 0;
     QByteArray bytes;
-    std::atomic<std::int32_t> granted{-1};
+    std::uint64_t grantedTo = 0;  // the sitting whose grant was read last
+    std::int32_t granted = -1;
 
     // Runs until stopped; the worker holds itself, so a write hung on the share outlives the copy.
     static void run(std::shared_ptr<Worker> self) {
@@ -123,8 +123,12 @@ struct ShareCopy::Worker {
             self->writing = true;
             lock.unlock();
             const bool written = currentShareWriter()(self->folder, name, data);
-            if (written) self->granted = readGrantMinutes(self->folder, id);
+            const std::int32_t granted = written ? readGrantMinutes(self->folder, id) : -1;
             lock.lock();
+            if (written) {
+                self->grantedTo = id;
+                self->granted = granted;
+            }
             self->writing = false;
             self->wake.notify_all();
             if (written || self->pending) continue;
@@ -157,7 +161,10 @@ void ShareCopy::post(const QString& fileName, std::uint64_t sittingId, const QBy
     worker_->wake.notify_all();
 }
 
-std::int32_t ShareCopy::grantedMinutes() const { return worker_->granted; }
+std::int32_t ShareCopy::grantedMinutes(std::uint64_t sittingId) const {
+    const std::lock_guard<std::mutex> lock(worker_->mutex);
+    return worker_->grantedTo == sittingId ? worker_->granted : -1;
+}
 
 bool ShareCopy::waitUntilWritten(int ms) {
     std::unique_lock<std::mutex> lock(worker_->mutex);

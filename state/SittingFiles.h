@@ -42,7 +42,8 @@ public:
     ShareCopy& operator=(const ShareCopy&) = delete;
 
     void post(const QString& fileName, std::uint64_t sittingId, const QByteArray& bytes);
-    std::int32_t grantedMinutes() const;  // as read after the last write; -1 before any read
+    // As read after the last write of this sitting; -1 before one.
+    std::int32_t grantedMinutes(std::uint64_t sittingId) const;
     bool waitUntilWritten(int ms);        // true when nothing is left to write
 
 private:

@@ -4,6 +4,7 @@
 #include "SittingFiles.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,12 +84,18 @@ void LiveSittingsView::pollNow() {
     watcher_.setFuture(QtConcurrent::run([sittings = sittings_, now] { return sittings->poll(now); }));
 }
 
-bool LiveSittingsView::waitForPoll(int ms) {
+bool LiveSittingsView::pollAndWait(int ms) {
     QElapsedTimer timer;
     timer.start();
-    while (watcher_.isRunning() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QCoreApplication::processEvents();
-    return !watcher_.isRunning();
+    const auto waitFor = [&](const std::function<bool()>& done) {
+        while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    };
+    if (!waitFor([this] { return !watcher_.isRunning(); })) return false;
+    QCoreApplication::processEvents();  // the poll that was under way is shown
+    const int shown = shownPolls_;
+    pollNow();
+    return waitFor([this, shown] { return shownPolls_ > shown; });
 }
 
 QString LiveSittingsView::stateText(LiveState state) {
@@ -116,6 +125,7 @@ void LiveSittingsView::showPoll(LivePoll poll) {
     for (const QModelIndex& index : table_->selectionModel()->selectedRows())
         if (index.row() < int(shown_.size())) selected.push_back(shown_[std::size_t(index.row())]->id);
     last_ = std::move(poll);
+    ++shownPolls_;
     shown_.clear();
     std::unordered_map<std::size_t, AttemptEnding> endings;
     for (const LiveSittingRow& row : last_.rows) {

@@ -33,7 +33,7 @@ public:
     // Whether the journal holds the record of this fingerprint: its sitting then leaves the view.
     void setRecordInJournal(std::function<bool(std::size_t)> held);
     void pollNow();             // a poll in the background, unless one is under way
-    bool waitForPoll(int ms);   // for tests: until the poll under way has been shown
+    bool pollAndWait(int ms);   // for tests: a poll begun now, and shown
 
     // Adds the minutes to every selected sitting that still runs; false when a grant file
     // could not be written.
@@ -62,6 +62,7 @@ private:
     QFutureWatcher<LivePoll> watcher_;
     std::function<bool(std::size_t)> held_;
     LivePoll last_;
+    int shownPolls_ = 0;
     std::vector<const LiveSittingRow*> shown_;
     std::unordered_map<std::size_t, AttemptEnding> endings_;
     QTimer* poll_;

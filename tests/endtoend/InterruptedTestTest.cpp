@@ -2,13 +2,10 @@
 // results file: the record an uninterrupted run with the same answers leaves, but for TimeSpent.
 // The student program runs as a process of its own (student/SittingStudent.cpp), its windows
 // worked offscreen, and kills itself at the moment each case names.
-#include "DateTimeText.h"
-#include "DayCount.h"
 #include "ResultRecord.h"
 #include "Sitting.h"
 #include "TestFileBuilder.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -60,9 +57,12 @@ public:
         return result;
     }
 
+    // The day's results file, named as the student program's locale names the day.
     QByteArray results(const QString& folder) const {
-        QFile file(root + folder + fileNameDateText(QDate::currentDate()) + ".qzr");
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const QStringList days = QDir(root + folder).entryList({"*.qzr"}, QDir::Files);
+        EXPECT_LE(days.size(), 1) << folder.toStdString();
+        QFile file(root + folder + days.value(0));
+        return !days.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QByteArray shared() const { return results("shared/"); }
     QByteArray local(const QString& workstation) const { return results(workstation + "/Reports/"); }
@@ -110,7 +110,7 @@ QByteArray uninterruptedRecord() {
         const Classroom::Run run = room.run("a", "none");
         EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
         EXPECT_FALSE(run.lines.contains(ResumeQuestion));
-        EXPECT_EQ(room.shared().size(), qsizetype(RecordSize));
+        EXPECT_EQ(room.shared().size(), qsizetype(RecordSize)) << run.lines.join('\n').toStdString();
         EXPECT_EQ(room.shared(), room.local("a"));
         return room.shared();
     }();

@@ -382,12 +382,11 @@ TEST_F(JournalWindow, TestsInProgressShowBesideTheTableAndGetMoreTime) {
     finished.ending = SittingEnding::UnreadableQuestion;
     finished.unreadableQuestion = 3;
     finished.completedRecord = finished.record;
-    for (const Sitting* s : {&running, &stopped, &finished})
+    for (const Sitting* s : std::initializer_list<const Sitting*>{&running, &stopped, &finished})
         ASSERT_TRUE(writeFileAtomically(folder + s->fileName(), encodeSitting(*s)));
 
     LiveSittingsView& live = *journal.liveView();
-    live.pollNow();
-    ASSERT_TRUE(live.waitForPoll(5000));
+    ASSERT_TRUE(live.pollAndWait(5000));
     QTableWidget& rows = *live.table();
     ASSERT_EQ(rows.rowCount(), 2) << "the finished attempt is in the table already";
     EXPECT_EQ(rows.item(0, 0)->text(), QStringLiteral("Petrov Ann"));
@@ -406,7 +405,7 @@ TEST_F(JournalWindow, TestsInProgressShowBesideTheTableAndGetMoreTime) {
     ASSERT_TRUE(live.grantMinutes(5));
     EXPECT_EQ(readGrantMinutes(folder, 1), 5);
     EXPECT_EQ(readGrantMinutes(folder, 2), 0);
-    ASSERT_TRUE(live.waitForPoll(5000));
+    ASSERT_TRUE(live.pollAndWait(5000));
     EXPECT_TRUE(rows.item(0, 5)->text().endsWith(QStringLiteral("(+5 min)"))) << rows.item(0, 5)->text().toStdString();
     ASSERT_TRUE(live.grantMinutes(5));
     EXPECT_EQ(readGrantMinutes(folder, 1), 10) << "grants add up";

@@ -226,7 +226,8 @@ TEST(SittingFiles, TheSharesCopyIsWrittenOffTheCallersThreadAndRetried) {
         copy.post("a.qzs", 1, "third");
         EXPECT_LT(timer.elapsed(), 100) << "posting never waits for the share";
         EXPECT_TRUE(copy.waitUntilWritten(5000));
-        EXPECT_EQ(copy.grantedMinutes(), 0);
+        EXPECT_EQ(copy.grantedMinutes(1), 0);
+        EXPECT_EQ(copy.grantedMinutes(2), -1) << "another sitting's grant was never read";
     }
     setShareSittingWriter(nullptr);
     EXPECT_EQ(written, QStringList{"third"}) << "the failed one is replaced by the newest bytes";

@@ -1,11 +1,11 @@
 // The whole student program, offscreen, with its windows worked by a driver: the first test of
 // the list, a fixed student, answers right or wrong as asked. It stops itself with SIGKILL at the
-// moment named on the command line, as a power cut or a killed process would, and prints every
+// moment named by STOP, as a power cut or a killed process would, and prints every
 // notice and question it was shown, one a line.
 //
-//   sitting_student ROOT APPDATA PATTERN KILL [CLOCK_OFFSET_MS]
+//   sitting_student ROOT APPDATA PATTERN STOP [CLOCK_OFFSET_MS]
 //   PATTERN: one letter per position, c correct, w wrong.
-//   KILL: none | after:N (answers committed) | save:N (Nth sitting save, before its rename) |
+//   STOP: none | after:N (answers committed) | save:N (Nth sitting save, before its rename) |
 //         results (after the shared record is written) | finish:N (finish question after N answers)
 //         | cancel (closes the selection window: ends the program there) | decline (says No to
 //         continuing an interrupted test)
@@ -37,7 +37,7 @@
 
 namespace {
 
-QString pattern, kill;
+QString pattern, stopAt;
 
 void stopHard() {
     std::fflush(stdout);
@@ -45,7 +45,7 @@ void stopHard() {
 }
 
 int killNumber(const QString& prefix) {
-    return kill.startsWith(prefix) ? kill.mid(prefix.size()).toInt() : -1;
+    return stopAt.startsWith(prefix) ? stopAt.mid(prefix.size()).toInt() : -1;
 }
 
 void say(const char* what, const QString& text) {
@@ -53,14 +53,14 @@ void say(const char* what, const QString& text) {
     std::fflush(stdout);
 }
 
-// Every question is answered Yes, the finish question too, unless the kill comes there.
+// Every question is answered Yes, the finish question too, unless the program is to stop there.
 class DriverNotices final : public Notices {
 public:
     int answered = 0;
     void notice(const QString& text) override { say("notice", text); }
     bool question(const QString& text) override {
         say("question", text);
-        if (text.startsWith(QStringLiteral("Продолжить")) && kill == QLatin1String("decline")) return false;
+        if (text.startsWith(QStringLiteral("Продолжить")) && stopAt == QLatin1String("decline")) return false;
         if (text.startsWith(QStringLiteral("Вы действительно")) && killNumber(QStringLiteral("finish:")) >= 0)
             stopHard();
         return true;
@@ -128,7 +128,7 @@ void driveWindows() {
         if (!modal || modal == handled || !modal->isVisible()) return;
         handled = modal;
         if (auto* w = qobject_cast<TfrmSelectTest*>(modal)) {
-            if (kill == QLatin1String("cancel")) return w->reject();
+            if (stopAt == QLatin1String("cancel")) return w->reject();
             w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
             return QTest::mouseClick(w->Button1, Qt::LeftButton);
         }
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     if (args.size() < 5) return 2;
     const QString root = args.at(1);
     pattern = args.at(3);
-    kill = args.at(4);
+    stopAt = args.at(4);
     const OffsetClock clock(args.size() > 5 ? args.at(5).toLongLong() : 0);
     setClock(&clock);
     setSeedSource([]() -> std::uint32_t { return 20261214; });
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
         if (path.contains(QStringLiteral("/Reports/")) && ++saves == killNumber(QStringLiteral("save:"))) stopHard();
     });
     StopAfterSharedWrite stopAfterSharedWrite;
-    if (kill == QLatin1String("results")) setLockLayer(&stopAfterSharedWrite);
+    if (stopAt == QLatin1String("results")) setLockLayer(&stopAfterSharedWrite);
 
     SettingsSources sources;
     sources.executableFolder = root + QStringLiteral("program/");
