@@ -37,7 +37,7 @@ bool flushToDisk(QFile& file) {
 #ifdef _WIN32
     return _commit(file.handle()) == 0;
 #else
-    return fsync(file.handle()) == 0;
+    return fdatasync(file.handle()) == 0;  // the data; the rename that follows records the name
 #endif
 }
 

@@ -44,8 +44,12 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+struct Figures {
+    double move = 0, save = 0;  // medians: the whole move, and the sitting's save alone
+};
+
 // Each move commits an answer; the slot is then cleared again, so the test never runs out of questions.
-double timeAnsweredMoves(const QString& path, bool keepSitting) {
+Figures timeAnsweredMoves(const QString& path, bool keepSitting) {
     if (!OpenTestFile(path)) std::exit(1);
     ResetRun();
     PrepareQuestions();
@@ -71,12 +75,20 @@ double timeAnsweredMoves(const QString& path, bool keepSitting) {
         s.Record.slot(answered).ChosenBox = 0;
         --s.AnsweredCount;
     }
-    if (keepSitting) SittingTestWindowClosed();
+    std::vector<double> saves{0};
+    if (keepSitting) {
+        for (int i = 0; i < Moves; ++i) {
+            timer.start();
+            SaveSitting();
+            saves.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        SittingTestWindowClosed();
+    }
     FinishFlag = 1;
     window.close();
     frmTest = nullptr;
     CloseTestTable();
-    return median(ms);
+    return {median(ms), median(saves)};
 }
 
 }  // namespace
@@ -90,19 +102,21 @@ int main(int argc, char** argv) {
     Shared().LocalResultsFile = dir.filePath("Reports/today.qzr");
     Shared().ResultsFilePath = dir.filePath("shared/");
 
-    std::printf("answer committed and next question shown, %d moves each, window 1280 x 800, median:\n", Moves);
-    const double plain = timeAnsweredMoves(test, false);
-    std::printf("  %-46s %7.2f ms   (reference)\n", "without a sitting", plain);
-    const double local = timeAnsweredMoves(test, true);
-    std::printf("  %-46s %7.2f ms   (goal: < 16 ms)\n", "sitting saved locally, share on a local disk", local);
+    std::printf("answer committed and next question shown, %d moves each, window 1280 x 800, median of the move"
+                " (and of the sitting's save alone):\n", Moves);
+    const Figures plain = timeAnsweredMoves(test, false);
+    std::printf("  %-44s %7.2f ms              (reference)\n", "without a sitting", plain.move);
+    const Figures local = timeAnsweredMoves(test, true);
+    std::printf("  %-44s %7.2f ms (%5.2f ms)   (goal: < 16 ms)\n", "with the sitting saved, share on a local disk",
+                local.move, local.save);
     setShareSittingWriter([](const QString& folder, const QString& name, const QByteArray& bytes) {
         std::this_thread::sleep_for(ShareCallDelay * CallsPerShareWrite);
         return writeSittingToShare(folder, name, bytes);
     });
-    const double slow = timeAnsweredMoves(test, true);
+    const Figures slow = timeAnsweredMoves(test, true);
     FlushSittingShareCopy(5000);
     setShareSittingWriter(nullptr);
-    std::printf("  %-46s %7.2f ms   (goal: within 1 ms of the line above: %+.2f ms)\n",
-                "share adding 5 ms to each file system call", slow, slow - local);
+    std::printf("  %-44s %7.2f ms (%5.2f ms)   (goal: within 1 ms of the line above: %+.2f ms)\n",
+                "with the sitting saved, share 5 ms per call", slow.move, slow.save, slow.move - local.move);
     return 0;
 }
