@@ -1,6 +1,5 @@
+#include "InterruptedTest.h"
 #include "ProgramSteps.h"
-#include "Settings.h"
-#include "SharedState.h"
 #include "Splash.h"
 #include "WindowSystem.h"
 
@@ -12,8 +11,6 @@ int main(int argc, char** argv) {
     InstallRussianStandardTexts();
     InstallMessageBoxNotices();
     ShowSplash();
-    LoadSettings(systemSettingsSources(QApplication::arguments()));
-    Shared().ContinueFlag = 1;
-    RunMainLoop(programSteps());
+    RunStudentProgram(systemSettingsSources(QApplication::arguments()), programSteps());
     return 0;
 }

@@ -1,10 +1,12 @@
 #include "ufrmInput.h"
 
 #include "Cp1251.h"
+#include "CurrentSitting.h"
 #include "ExamMode.h"
 #include "KeyboardLayout.h"
 #include "SharedState.h"
 #include "TestRun.h"
+#include "TestTable.h"
 #include "TextCase.h"
 #include "WindowSystem.h"
 
@@ -14,7 +16,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QValidator>
 #include <QWindow>
 
 namespace {
@@ -49,30 +50,6 @@ bool hasNonBlank(const QString& text) {
     return false;
 }
 
-// Text pasted through the context menu keeps only the characters the field's key filter would
-// have let through; the caret keeps its place among them.
-class TypedCharactersOnly final : public QValidator {
-public:
-    TypedCharactersOnly(bool (*allowed)(unsigned char), QObject* parent)
-        : QValidator(parent), allowed_(allowed) {}
-
-    State validate(QString& input, int& pos) const override {
-        QString kept;
-        int keptBeforeCaret = 0;
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            if (!allowed_(cp1251Code(input[i]))) continue;
-            kept += input[i];
-            if (i < pos) ++keptBeforeCaret;
-        }
-        input = kept;
-        pos = keptBeforeCaret;
-        return Acceptable;
-    }
-
-private:
-    bool (*allowed_)(unsigned char);
-};
-
 // Keystrokes that edit without typing a character: with Ctrl or Alt they are control characters
 // (Ctrl+V, Ctrl+Z, Ctrl+X, Ctrl+A, ...), and Shift+Insert and Shift+Delete paste and cut. Moving
 // the caret, Enter, Escape and Tab keep their meaning.
@@ -104,9 +81,6 @@ void TfrmInput::FormCreate() {
     edFirstName = addLabelledEdit(lbFirstName, QStringLiteral("Имя:"), NameLimit, {188, 20, 181, 28});
     edGroup = addLabelledEdit(lbGroup, QStringLiteral("Группа:"), GroupLimit, {8, 72, 121, 28});
     edGroup->setToolTip(QStringLiteral("Группа-№"));
-    edLastName->setValidator(new TypedCharactersOnly(isNameCharacter, edLastName));
-    edFirstName->setValidator(new TypedCharactersOnly(isNameCharacter, edFirstName));
-    edGroup->setValidator(new TypedCharactersOnly(isGroupCharacter, edGroup));
 
     btOK = new QPushButton(QStringLiteral("Начать"), this);
     btOK->setGeometry(232, 112, 147, 29);
@@ -196,7 +170,8 @@ void TfrmInput::placeEdit(QLineEdit* edit, QLabel* label, int left, int width) {
 // Keys reach the edits as the Russian layout gives them, and only the characters the field's
 // key filter accepts are inserted. Control characters pass untouched: the edit never inserts
 // them, Backspace deletes as it should, and Enter, Escape and Tab keep their meaning. Pasting
-// is left to the context menu, and the middle button's paste of the selection is refused.
+// is left to the context menu, whose text passes no key filter and is only normalised by the
+// change handlers; the middle button's paste of the selection is refused.
 bool TfrmInput::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit || forwardingKey_) return false;
@@ -280,4 +255,5 @@ void AskStudent() {
     s.Record.FirstName = cutToCapacity(s.FirstName, RecordLayout::NameCapacity);
     s.Record.LastName = cutToCapacity(s.LastName, RecordLayout::NameCapacity);
     s.Record.Group = cutToCapacity(s.Group, RecordLayout::GroupCapacity);
+    if (s.ContinueFlag == 1) OfferStalledSharedSitting(TheTestTable().connection());
 }

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Cp1251.h"
+#include "CurrentSitting.h"
 #include "DateTimeText.h"
 #include "ExamMode.h"
 #include "Notices.h"
@@ -10,6 +11,7 @@
 #include "TestFile.h"
 #include "TestLayout.h"
 #include "TestRun.h"
+#include "TestTable.h"
 #include "WindowSystem.h"
 
 #include <QBoxLayout>
@@ -38,7 +40,7 @@ constexpr double MsPerDay = 86400000.0;
 constexpr int TopStripHeight = 21, SidePanelWidth = 140, StatusBarHeight = 19;
 // The client size of the design, as the results window counts it: Panel2 gets 688 x 413.
 constexpr QSize DesignClientSize(688, TopStripHeight + 413 + StatusBarHeight);
-constexpr std::array<int, 3> StatusPanelWidths{350, 150, 150};
+constexpr std::array<int, 2> FixedStatusPanelWidths{350, 150};  // the last panel takes the rest
 // Below this the rows and columns of the layout would shrink to nothing.
 constexpr QSize MinimumWindowSize(400, 300);
 
@@ -154,8 +156,8 @@ TfrmTest::TfrmTest(QWidget* parent) : QDialog(parent) {
     StatusBar1->setFixedHeight(StatusBarHeight);
     for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
         statusPanels_[i] = new QLabel(StatusBar1);
-        statusPanels_[i]->setFixedWidth(StatusPanelWidths[i]);
-        StatusBar1->addWidget(statusPanels_[i]);
+        if (i < FixedStatusPanelWidths.size()) statusPanels_[i]->setFixedWidth(FixedStatusPanelWidths[i]);
+        StatusBar1->addWidget(statusPanels_[i], i < FixedStatusPanelWidths.size() ? 0 : 1);
     }
     root->addWidget(StatusBar1);
 
@@ -280,12 +282,14 @@ void TfrmTest::move(bool forward) {
             SelectAnswer(s.Record.slot(next).ChosenBox);
         }
     } catch (...) {
-        // The test ends on a question that cannot be read; the answers so far still count.
-        ShowNotice(LoadFailedNotice);
+        // The test ends on a question that cannot be read, without a message of its own; the
+        // answers so far still count, and the sitting tells the teacher which question failed.
+        SittingTestEnded(SittingEnding::UnreadableQuestion, s.CurrentPosition);
         FinishFlag = 1;
         requestClose();
     }
     s.PendingAnswer = 0;
+    SaveSitting();
 }
 
 void TfrmTest::bEndClick() {
@@ -301,6 +305,7 @@ void TfrmTest::Timer1Timer() {
     // Compared in whole milliseconds, so a limit reached exactly is not yet exceeded.
     if (elapsedMs > std::llround(s.TimeLimit * MsPerDay)) {
         Timer1->stop();
+        SittingTestEnded(SittingEnding::TimeOut);
         ShowNotice(TimeIsUp);
         FinishFlag = 1;
         requestClose();
@@ -350,9 +355,19 @@ void ShowQuestion(std::int32_t row) {
     ReadNextQuestionAhead();
 }
 
+// A continued sitting whose limit passed while the program was down ends at once; one whose
+// every question was answered closes at once.
+void TfrmTest::endContinuedTestIfDue() {
+    if (FindNextUnanswered(1) != -1) return Timer1Timer();
+    FinishFlag = 1;
+    requestClose();
+}
+
 void StartTest() {
     SharedState& s = Shared();
-    PrepareQuestions();
+    if (SittingHoldsCompletedRecord()) return;
+    const bool continued = ResumingSitting();
+    if (!continued) PrepareQuestions();
     FinishFlag = 0;
     s.PendingAnswer = 0;
     s.AnsweredCount = 0;
@@ -362,10 +377,13 @@ void StartTest() {
         window = std::make_unique<TfrmTest>();
         frmTest = window.get();
         s.CurrentPosition = 1;
-        ShowQuestion(s.Record.slot(1).QuestionRow);
+        if (continued) RestoreSittingPosition();
+        const std::int64_t elapsedBeforeMs = SittingElapsedMs();
+        BeginSitting(TheTestTable().connection());
+        ShowQuestion(s.Record.slot(s.CurrentPosition).QuestionRow);
         s.StartTime = CurrentClock().timeOfDay();
-        window->startMonotonicMs = CurrentClock().monotonicMs();
-        window->Panel4->setText(PositionCaption + QString::number(1));
+        window->startMonotonicMs = CurrentClock().monotonicMs() - elapsedBeforeMs;
+        window->Panel4->setText(PositionCaption + QString::number(s.CurrentPosition));
         window->Panel5->setText(fromCp1251(s.TestTitle));
         window->Timer1->start();
         window->bNext->setEnabled(s.AllowReturn);
@@ -377,9 +395,16 @@ void StartTest() {
         applyExamWindowMode(*window);
         std::optional<TestWindowGuard> guard;
         if (s.ExamMode) guard.emplace(*window, *window->StatusBar1);
+        if (continued) QTimer::singleShot(0, window.get(), &TfrmTest::endContinuedTestIfDue);
         RunModal(*window);
         window->Timer1->stop();
+        SittingTestWindowClosed();
+    } catch (const TestFileError&) {
+        SittingFailedToStart(true);
+        ShowNotice(StartFailed);
+        s.ContinueFlag = 0;
     } catch (...) {
+        SittingFailedToStart(false);
         ShowNotice(StartFailed);
         s.ContinueFlag = 0;
     }

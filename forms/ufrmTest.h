@@ -70,6 +70,7 @@ public:
     void requestClose();
 
     void writeProgressText();
+    void endContinuedTestIfDue();
 
     // Elapsed time is counted on the monotonic clock from here, so midnight cannot reset it.
     std::int64_t startMonotonicMs = 0;

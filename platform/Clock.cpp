@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -16,6 +17,7 @@ public:
         using namespace std::chrono;
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     }
+    std::int64_t wallClockMs() const override { return QDateTime::currentMSecsSinceEpoch(); }
     std::uint64_t performanceCounter() const override {
         using namespace std::chrono;
         return static_cast<std::uint64_t>(high_resolution_clock::now().time_since_epoch().count());
@@ -27,6 +29,14 @@ const Clock* current = &systemClock;
 
 }  // namespace
 
+// Day counts start on 30 December 1899, 25569 days before 1970.
+std::int64_t Clock::wallClockMs() const {
+    constexpr double UnixEpochDay = 25569, MsPerDay = 86400000.0;
+    return std::llround((today() + timeOfDay() - UnixEpochDay) * MsPerDay);
+}
+
 const Clock& CurrentClock() { return *current; }
+
+const Clock& SystemClock() { return systemClock; }
 
 void setClock(const Clock* replacement) { current = replacement ? replacement : &systemClock; }

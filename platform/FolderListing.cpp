@@ -65,8 +65,9 @@ bool FolderVisits::listOnce(const QString& folder, std::vector<FolderEntry>& ent
     if (search == INVALID_HANDLE_VALUE) return false;
     do {
         const QString name = QString::fromWCharArray(found.cFileName);
+        const bool folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         if (name != QLatin1String(".") && name != QLatin1String(".."))
-            entries.push_back({name, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+            entries.push_back({name, folder, !folder && (found.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) == 0});
     } while (FindNextFileW(search, &found));
     FindClose(search);
     return true;
@@ -81,11 +82,14 @@ struct ListedName {
     unsigned char type;  // d_type: DT_DIR, DT_LNK, DT_UNKNOWN, ...
 };
 
-bool pointsToFolder(const std::string& path, unsigned char type) {
-    if (type == DT_DIR) return true;
-    if (type != DT_LNK && type != DT_UNKNOWN) return false;
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+// What the entry is, a link taken as what it points to: the type the listing gave, or one stat.
+FolderEntry entryOf(QString name, const std::string& path, unsigned char type) {
+    if (type == DT_LNK || type == DT_UNKNOWN) {
+        struct stat info {};
+        const bool known = stat(path.c_str(), &info) == 0;
+        return {std::move(name), known && S_ISDIR(info.st_mode), known && S_ISREG(info.st_mode)};
+    }
+    return {std::move(name), type == DT_DIR, type == DT_REG};
 }
 
 }  // namespace
@@ -110,7 +114,7 @@ bool FolderVisits::listOnce(const QString& folder, std::vector<FolderEntry>& ent
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
     entries.reserve(names.size());
     for (const ListedName& name : names)
-        entries.push_back({QFile::decodeName(name.bytes.c_str()), pointsToFolder(prefix + name.bytes, name.type)});
+        entries.push_back(entryOf(QFile::decodeName(name.bytes.c_str()), prefix + name.bytes, name.type));
     std::sort(entries.begin(), entries.end(),
               [](const FolderEntry& a, const FolderEntry& b) { return listsBefore(a.name, b.name); });
     return true;

@@ -10,7 +10,8 @@
 
 struct FolderEntry {
     QString name;
-    bool isFolder = false;  // a link counts as what it points to
+    bool isFolder = false;     // a link counts as what it points to
+    bool isPlainFile = false;  // neither a folder nor a pipe, socket or device
 };
 
 class FolderVisits {

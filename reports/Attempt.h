@@ -22,6 +22,7 @@ struct Attempt {
     RecordSeal seal = RecordSeal::NotChecked;  // as the shared file's signatures say, where it stands in one
     bool onlyInCopy = false;  // the day's signed shared file was read, and this record is not in it
     std::vector<QuestionSlot> questionSlots;  // questionSlots[p - 1] is the slot of question p, for p up to asked
+    std::size_t fingerprint = 0;  // of the record's bytes, as its sitting names it
 
     const QuestionSlot& slot(int position) const { return questionSlots[std::size_t(position - 1)]; }
 };

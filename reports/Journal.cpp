@@ -30,7 +30,6 @@ void Journal::open(const QString& folder) {
     folder_ = folder;
     files_.clear();
     attempts_.clear();
-    fingerprints_.clear();
     fileOfRecord_.clear();
     sealOfRecord_.clear();
     signedDays_.clear();
@@ -107,7 +106,7 @@ void Journal::markSeals() {
     const RecordSeal outside = key_.isEmpty() ? RecordSeal::NotChecked : RecordSeal::Unsigned;
     for (std::size_t i = 0; i < attempts_.size(); ++i) {
         Attempt& a = attempts_[i];
-        const auto seal = sealOfRecord_.find(fingerprints_[i]);
+        const auto seal = sealOfRecord_.find(attempts_[i].fingerprint);
         a.seal = seal == sealOfRecord_.end() ? outside : seal->second;
         a.onlyInCopy = seal == sealOfRecord_.end() && signedDays_.count(fileNameOf(a.file)) > 0;
     }
@@ -156,10 +155,8 @@ void Journal::readFile(const QString& path, FileState& state) {
             if (!fresh && rank(r.seal) > rank(known->second)) known->second = r.seal;
         }
         const auto [seen, fresh] = fileOfRecord_.try_emplace(r.fingerprint, path);
-        if (fresh || (!state.changedBehind && seen->second == path)) {
-            attempts_.push_back(std::move(r.attempt));
-            fingerprints_.push_back(r.fingerprint);
-        }
+        r.attempt.fingerprint = r.fingerprint;
+        if (fresh || (!state.changedBehind && seen->second == path)) attempts_.push_back(std::move(r.attempt));
     }
 }
 

@@ -37,6 +37,7 @@ public:
 
     const QString& folder() const { return folder_; }
     const std::vector<Attempt>& attempts() const { return attempts_; }
+    bool holdsRecord(std::size_t fingerprint) const { return fileOfRecord_.count(fingerprint) > 0; }
     QStringList warnings() const;   // "FILE: offset N: ..." and unreadable files
     QStringList tampering() const;  // files that shrank, were rewritten or went away since they were read
     QStringList filePaths() const;  // every results file read
@@ -63,7 +64,6 @@ private:
     std::vector<Attempt> attempts_;
     std::unordered_map<std::size_t, QString> fileOfRecord_;
     std::unordered_map<std::size_t, RecordSeal> sealOfRecord_;  // records of signed files
-    std::vector<std::size_t> fingerprints_;  // of attempts_[i]
     std::set<QString> signedDays_;  // file names of the signed files read
     QStringList tampering_;
     QByteArray key_;

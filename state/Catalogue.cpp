@@ -69,6 +69,7 @@ void FindTestFiles(const QString& folder, const QString& mask) {
                 continue;
             }
         }
-        if (matches) found.append(path);
+        // A pipe or a device named like a test would block the program that opens it.
+        if (matches && (entry.isFolder || entry.isPlainFile)) found.append(path);
     }
 }

@@ -1,6 +1,7 @@
 #include "ResultsFile.h"
 
 #include "Clock.h"
+#include "CurrentSitting.h"
 #include "Cp1251.h"
 #include "DateTimeText.h"
 #include "Messages.h"
@@ -95,14 +96,18 @@ void SaveResults2File() {
     SharedState& s = Shared();
     completeRecord();
     s.SharedResultsFile = ResultsFileName();
-    const RecordBytes record = encodeRecord(s.Record);
+    const RecordBytes record = SittingRecordToAppend(encodeRecord(s.Record));
     const bool sharedSaved = guarded([&] {
+        if (SittingRecordAppendedBefore(s.SharedResultsFile, record)) return true;
         return appendsThroughHelper(s.SharedResultsFile) ? appendThroughHelper(record)
                                                            : appendWithAttempts(s.SharedResultsFile, record);
     });
-    const bool localSaved = guarded([&] { return appendOnce(s.LocalResultsFile, record); });
+    const bool localSaved = guarded([&] {
+        return SittingRecordAppendedBefore(s.LocalResultsFile, record) || appendOnce(s.LocalResultsFile, record);
+    });
     if (!sharedSaved) ShowNotice(SharedSaveFailedText);
     if (!localSaved) ShowNotice(LocalSaveFailedText);
+    SittingRecordSaved();
 }
 
 void makeOwnerOnlyFolder(const QString& folder) {

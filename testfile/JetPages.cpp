@@ -1,6 +1,7 @@
 #include "JetPages.h"
 
 #include "JetFormat.h"
+#include "PlainFile.h"
 #include "ReadAt.h"
 #include "TestFile.h"
 
@@ -21,8 +22,8 @@ constexpr std::uint32_t MostPagesPerRead = 256;
 qint64 JetPages::pageSize() { return JetFormat::PageSize; }
 
 JetPages::JetPages(const QString& path) : file_(path) {
-    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        fail("cannot open the file: " + file_.errorString().toStdString());
+    if (!openPlainFile(file_, QIODevice::ReadOnly | QIODevice::Unbuffered))
+        fail("cannot open the file: not a plain file, or " + file_.errorString().toStdString());
     const qint64 bytes = file_.size();
     if (bytes < pageSize() * (JetFormat::CatalogPage + 1) || bytes % pageSize() != 0 ||
         bytes / pageSize() > qint64{JetFormat::CatalogIdPageMask})

@@ -18,6 +18,7 @@ public:
     void closeTable();                        // the file stays open for the next table
     void close();                             // the table and the file
     bool isOpen() const { return table_ != nullptr; }
+    const QString& connection() const { return path_; }  // the test file's path
     const std::string& tableName() const { return tableName_; }
 
     void moveFirst();  // on an empty table there is no current row: every value reads as NULL

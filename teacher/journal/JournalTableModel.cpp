@@ -1,5 +1,8 @@
 #include "JournalTableModel.h"
 
+#include <QApplication>
+#include <QStyle>
+
 #include <cmath>
 
 namespace {
@@ -64,6 +67,23 @@ void JournalTableModel::marksChanged() {
     if (rows_ > 0) emit dataChanged(index(0, int(JournalColumn::Mark)), index(rows_ - 1, int(JournalColumn::Mark)));
 }
 
+void JournalTableModel::setEndings(const std::unordered_map<std::size_t, AttemptEnding>* endings) {
+    endings_ = endings;
+    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, JournalColumnCount - 1));
+}
+
+// An attempt that did not end by the student's own hand (time-out, a question that could not be
+// read) is marked beside its test, so a damaged test is never taken for a weak student.
+QVariant JournalTableModel::endingData(const Attempt& attempt, JournalColumn column, int role) const {
+    if (!endings_) return {};
+    const auto ending = endings_->find(attempt.fingerprint);
+    if (ending == endings_->end()) return {};
+    if (role == Qt::ToolTipRole) return ending->second.text;
+    if (role == Qt::DecorationRole && column == JournalColumn::Test && ending->second.unusual)
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    return {};
+}
+
 int JournalTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 int JournalTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : JournalColumnCount + 1;
@@ -83,13 +103,15 @@ QVariant JournalTableModel::focusLossData(const Attempt& attempt, int role) cons
 }
 
 QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
-    if (index.isValid() && index.column() == FocusLossColumn) {
+    if (!index.isValid()) return {};
+    if (index.column() == FocusLossColumn) {
         if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return focusLossData(attemptAt(index.row()), role);
         return {};
     }
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole)) return {};
     const auto column = JournalColumn(index.column());
+    if (role == Qt::ToolTipRole || role == Qt::DecorationRole) return endingData(attemptAt(index.row()), column, role);
+    if (role != Qt::DisplayRole && role != Qt::TextAlignmentRole) return {};
     if (role == Qt::TextAlignmentRole)
         return column >= JournalColumn::TimeSpent && column != JournalColumn::Seal ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                                                                   : QVariant();

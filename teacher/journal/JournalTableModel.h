@@ -4,9 +4,11 @@
 #include "FocusLossIndex.h"
 #include "Journal.h"
 #include "JournalView.h"
+#include "LiveSittingsView.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
+#include <unordered_map>
 
 // After the journal's own columns: exam mode's focus losses of the attempt, "2 losses, 41 s".
 inline constexpr int FocusLossColumn = JournalColumnCount;
@@ -20,6 +22,8 @@ public:
     void openFolder(const QString& folder);
     bool refresh();  // true when the journal changed
     void marksChanged();
+    // How attempts ended, by their record's fingerprint, as their sittings tell: shown beside them.
+    void setEndings(const std::unordered_map<std::size_t, AttemptEnding>* endings);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -35,10 +39,12 @@ public:
 private:
     void announceAppended();
     QVariant focusLossData(const Attempt& attempt, int role) const;
+    QVariant endingData(const Attempt& attempt, JournalColumn column, int role) const;
 
     Journal& journal_;
     const MarkSettings& marks_;
     FocusLossIndex focusLosses_;
+    const std::unordered_map<std::size_t, AttemptEnding>* endings_ = nullptr;
     int rows_ = 0;
 };
 

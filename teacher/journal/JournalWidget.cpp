@@ -5,6 +5,7 @@
 #include "JournalCsv.h"
 #include "JournalFolders.h"
 #include "JournalXlsx.h"
+#include "LiveSittingsView.h"
 #include "MarkScaleDialog.h"
 #include "MarkScaleStore.h"
 #include "PaperVariants.h"
@@ -29,6 +30,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QSaveFile>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
@@ -86,7 +89,7 @@ JournalWidget::JournalWidget(QWidget* parent)
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { showDetailOf(index.row()); });
-    layout->addWidget(table_, 1);
+    layout->addWidget(makeTableAndLiveView(), 1);
     totals_ = new QLabel(this);
     warnings_ = new QLabel(this);
     warnings_->setStyleSheet(QStringLiteral("color: #a00000"));
@@ -115,6 +118,20 @@ JournalWidget::JournalWidget(QWidget* parent)
 // Children outlive the members, and the table asks the model for sizes to its last moment: it
 // goes while the journal and the marks it shows are still there.
 JournalWidget::~JournalWidget() { delete table_; }
+
+// The tests in progress stand beside the attempts; a finished one leaves once its record is here.
+QWidget* JournalWidget::makeTableAndLiveView() {
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(table_);
+    live_ = new LiveSittingsView(splitter);
+    live_->setRecordInJournal([this](std::size_t fingerprint) { return journal_.holdsRecord(fingerprint); });
+    model_->setEndings(&live_->endings());
+    connect(live_, &LiveSittingsView::endingsChanged, this, [this] { model_->setEndings(&live_->endings()); });
+    splitter->addWidget(live_);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    return splitter;
+}
 
 QWidget* JournalWidget::makeFolderBar() {
     auto* bar = new QWidget(this);
@@ -219,6 +236,7 @@ QWidget* JournalWidget::makeActionBar() {
 
 void JournalWidget::openFolder(const QString& folder) {
     model_->openFolder(folder);
+    live_->openFolder(folder);
     folderLabel_->setText(QDir::toNativeSeparators(folder));
     rememberFolder(folder);
     updateChoices();

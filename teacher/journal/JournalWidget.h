@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QTableView;
 class QTimer;
+class LiveSittingsView;
 
 struct AnalysedTest;
 struct StudentReport;
@@ -55,6 +56,7 @@ public:
     QLabel* tamperingWarning() const { return tampering_; }
     QCheckBox* confirmedOnly() const { return confirmedOnly_; }
     QLabel* testsStatus() const { return testsStatus_; }
+    LiveSittingsView* liveView() const { return live_; }
     const Journal& journal() const { return journal_; }
     const TestsFolderIndexer& testsIndexer() const { return *indexer_; }
     const MarkSettings& marks() const { return marks_; }
@@ -75,6 +77,7 @@ private:
     QWidget* makeTestsBar();
     QWidget* makeFilterBar();
     QWidget* makeActionBar();
+    QWidget* makeTableAndLiveView();
     void applyFilter();
     void updateChoices();
     void updateTotals();
@@ -105,6 +108,7 @@ private:
     QComboBox* test_ = nullptr;
     QLineEdit* name_ = nullptr;
     QTableView* table_ = nullptr;
+    LiveSittingsView* live_ = nullptr;
     QLabel* totals_ = nullptr;
     QLabel* warnings_ = nullptr;
     QLabel* tampering_ = nullptr;

@@ -2350,4 +2350,160 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <translation>not an RTF document: it must begin with {\rtf</translation>
         </message>
     </context>
+    <context>
+        <name>LiveSittings</name>
+        <message>
+            <location filename="../../reports/LiveSittings.cpp" line="0" />
+            <source>cannot be read</source>
+            <translation>cannot be read</translation>
+        </message>
+        <message>
+            <location filename="../../reports/LiveSittings.cpp" line="0" />
+            <source>cut short</source>
+            <translation>cut short</translation>
+        </message>
+        <message>
+            <location filename="../../reports/LiveSittings.cpp" line="0" />
+            <source>not a sitting file</source>
+            <translation>not a sitting file</translation>
+        </message>
+        <message>
+            <location filename="../../reports/LiveSittings.cpp" line="0" />
+            <source>written by a newer version of Quizzard</source>
+            <translation>written by a newer version of Quizzard</translation>
+        </message>
+        <message>
+            <location filename="../../reports/LiveSittings.cpp" line="0" />
+            <source>damaged</source>
+            <translation>damaged</translation>
+        </message>
+        <message>
+            <location filename="../../reports/LiveSittings.cpp" line="0" />
+            <source>holds values no test has</source>
+            <translation>holds values no test has</translation>
+        </message>
+    </context>
+    <context>
+        <name>LiveSittingsView</name>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>In progress</source>
+            <translation>In progress</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Student</source>
+            <translation>Student</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Group</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Test</source>
+            <translation>Test</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Workstation</source>
+            <translation>Workstation</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Answered</source>
+            <translation>Answered</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Time left</source>
+            <translation>Time left</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Last save</source>
+            <translation>Last save</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>State</source>
+            <translation>State</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Focus losses</source>
+            <translation>Focus losses</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Add minutes...</source>
+            <translation>Add minutes...</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>running</source>
+            <translation>running</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>interrupted</source>
+            <translation>interrupted</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>resumed</source>
+            <translation>resumed</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>finished</source>
+            <translation>finished</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>abandoned</source>
+            <translation>abandoned</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>finished by the student</source>
+            <translation>finished by the student</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>the time ran out</source>
+            <translation>the time ran out</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>question %1 of the test file could not be read</source>
+            <translation>question %1 of the test file could not be read</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Sittings that cannot be read: %1</source>
+            <translation>Sittings that cannot be read: %1</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source> (+%1 min)</source>
+            <translation> (+%1 min)</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Add minutes</source>
+            <translation>Add minutes</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Minutes to add to the selected tests:</source>
+            <translation>Minutes to add to the selected tests:</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>The extra time could not be written to the sittings folder.</source>
+            <translation>The extra time could not be written to the sittings folder.</translation>
+        </message>
+    </context>
 </TS>

@@ -2355,4 +2355,160 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <translation>это не документ RTF: он должен начинаться с {\rtf</translation>
         </message>
     </context>
+    <context>
+        <name>LiveSittings</name>
+        <message>
+            <location filename="../../reports/LiveSittings.cpp" line="0" />
+            <source>cannot be read</source>
+            <translation>не читается</translation>
+        </message>
+        <message>
+            <location filename="../../reports/LiveSittings.cpp" line="0" />
+            <source>cut short</source>
+            <translation>обрезан</translation>
+        </message>
+        <message>
+            <location filename="../../reports/LiveSittings.cpp" line="0" />
+            <source>not a sitting file</source>
+            <translation>не файл теста в ходе</translation>
+        </message>
+        <message>
+            <location filename="../../reports/LiveSittings.cpp" line="0" />
+            <source>written by a newer version of Quizzard</source>
+            <translation>записан более новой версией Quizzard</translation>
+        </message>
+        <message>
+            <location filename="../../reports/LiveSittings.cpp" line="0" />
+            <source>damaged</source>
+            <translation>повреждён</translation>
+        </message>
+        <message>
+            <location filename="../../reports/LiveSittings.cpp" line="0" />
+            <source>holds values no test has</source>
+            <translation>содержит невозможные значения</translation>
+        </message>
+    </context>
+    <context>
+        <name>LiveSittingsView</name>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>In progress</source>
+            <translation>Сейчас идут</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Student</source>
+            <translation>Студент</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Group</source>
+            <translation>Группа</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Test</source>
+            <translation>Тест</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Workstation</source>
+            <translation>Рабочее место</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Answered</source>
+            <translation>Отвечено</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Time left</source>
+            <translation>Осталось</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Last save</source>
+            <translation>Сохранено</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>State</source>
+            <translation>Состояние</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Focus losses</source>
+            <translation>Уходы из окна</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Add minutes...</source>
+            <translation>Добавить минуты…</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>running</source>
+            <translation>идёт</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>interrupted</source>
+            <translation>прерван</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>resumed</source>
+            <translation>продолжен</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>finished</source>
+            <translation>закончен</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>abandoned</source>
+            <translation>брошен</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>finished by the student</source>
+            <translation>закончен студентом</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>the time ran out</source>
+            <translation>время вышло</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>question %1 of the test file could not be read</source>
+            <translation>вопрос %1 файла теста не удалось прочитать</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Sittings that cannot be read: %1</source>
+            <translation>Не читаются файлы тестов в ходе: %1</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source> (+%1 min)</source>
+            <translation> (+%1 мин)</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Add minutes</source>
+            <translation>Добавить минуты</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>Minutes to add to the selected tests:</source>
+            <translation>Сколько минут добавить выбранным тестам:</translation>
+        </message>
+        <message>
+            <location filename="../journal/LiveSittingsView.cpp" line="0" />
+            <source>The extra time could not be written to the sittings folder.</source>
+            <translation>Не удалось записать добавленное время в папку sittings.</translation>
+        </message>
+    </context>
 </TS>

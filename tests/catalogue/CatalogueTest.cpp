@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -159,6 +160,18 @@ TEST(FindTestFiles, FolderWithoutReadPermissionIsSkipped) {
 
 #ifndef _WIN32
 // Folder reading order on Linux is a hash order; entries come the way Windows lists them.
+// Only plain files, and folders as the search always gave them, are listed: choosing a pipe
+// or a device would block the program. A link counts as what it points to.
+TEST(FindTestFiles, PipesAndDevicesNamedLikeTestsAreNotListed) {
+    Tree tree;
+    tree.file(QStringLiteral("a.qzt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(tree.root() + "b.qzt").constData(), 0600), 0);
+    tree.link(QStringLiteral("c.qzt"), tree.root() + "a.qzt");
+    tree.link(QStringLiteral("d.qzt"), tree.root() + "b.qzt");
+    tree.link(QStringLiteral("e.qzt"), QStringLiteral("/dev/null"));
+    EXPECT_EQ(search(tree.root()), prefixed(tree.root(), {"a.qzt", "c.qzt"}));
+}
+
 TEST(FindTestFiles, EntriesComeByUpperCasedUtf16NotByBytes) {
     Tree tree;
     for (const char16_t* name : {u"Б", u"C", u"а", u"b", u"a"})

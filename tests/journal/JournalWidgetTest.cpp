@@ -5,6 +5,8 @@
 #include "DayCount.h"
 #include "ItemAnalysisView.h"
 #include "JournalWidget.h"
+#include "LiveSittingsView.h"
+#include "SittingFiles.h"
 #include "MarkScaleDialog.h"
 #include "MarkScaleStore.h"
 #include "RichTextView.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -399,5 +402,63 @@ TEST_F(JournalWindow, AnAttemptAppendedByAnotherProcessAppearsWithinTwoSeconds) 
     EXPECT_EQ(journal.proxy()->rowCount(), 4) << "a copy of the shared file adds nothing";
 }
 #endif
+
+
+// A running sitting, one stopped for a minute, and a finished one whose record is in the table:
+// the live view shows the first two; the third's ending, a question its test file could not
+// give, is marked beside its attempt. Five more minutes for one student reach its grant file.
+TEST_F(JournalWindow, TestsInProgressShowBesideTheTableAndGetMoreTime) {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const auto sittingOf = [&](std::uint64_t id, const QByteArray& record) {
+        Sitting s;
+        s.id = id;
+        s.startedMs = now - 5 * 60'000;
+        s.savedMs = now - 2'000;
+        s.timeLimitMs = 20 * 60'000;
+        s.questionCount = 4;
+        std::copy(record.begin(), record.end(), s.record.begin());
+        for (int p = 1; p <= 4; ++p) s.answeredCount += decodeRecord(s.record.data()).slot(p).ChosenBox > 0 ? 1 : 0;
+        s.testTitle = "Math";
+        s.workstation = QStringLiteral("class-0%1").arg(id);
+        return s;
+    };
+    const QString folder = dir.filePath("sittings/");
+    QDir().mkpath(folder);
+    const Sitting running = sittingOf(1, recordBytes("Petrov", "G1", {1, 0, 0, 0}));
+    Sitting stopped = sittingOf(2, recordBytes("Sidorov", "G2", {1, 2, 0, 0}));
+    stopped.savedMs = now - 60'000;
+    Sitting finished = sittingOf(3, recordBytes("Zaitsev", "G1", {2, 2, 2, 1}));
+    finished.state = SittingState::Finished;
+    finished.ending = SittingEnding::UnreadableQuestion;
+    finished.unreadableQuestion = 3;
+    finished.completedRecord = finished.record;
+    for (const Sitting* s : std::initializer_list<const Sitting*>{&running, &stopped, &finished})
+        ASSERT_TRUE(writeFileAtomically(folder + s->fileName(), encodeSitting(*s)));
+
+    LiveSittingsView& live = *journal.liveView();
+    ASSERT_TRUE(live.pollAndWait(5000));
+    QTableWidget& rows = *live.table();
+    ASSERT_EQ(rows.rowCount(), 2) << "the finished attempt is in the table already";
+    EXPECT_EQ(rows.item(0, 0)->text(), QStringLiteral("Petrov Ann"));
+    EXPECT_EQ(rows.item(0, 4)->text(), QStringLiteral("1 / 4"));
+    EXPECT_EQ(rows.item(0, 7)->text(), QStringLiteral("running"));
+    EXPECT_EQ(rows.item(1, 0)->text(), QStringLiteral("Sidorov Ann"));
+    EXPECT_EQ(rows.item(1, 7)->text(), QStringLiteral("interrupted"));
+    EXPECT_EQ(rows.item(1, 3)->text(), QStringLiteral("class-02"));
+
+    const QModelIndex zaitsev = journal.proxy()->index(rowOf("Zaitsev"), int(JournalColumn::Test));
+    EXPECT_EQ(zaitsev.data(Qt::ToolTipRole).toString(), QStringLiteral("question 3 of the test file could not be read"));
+    EXPECT_FALSE(zaitsev.data(Qt::DecorationRole).isNull());
+    EXPECT_TRUE(journal.proxy()->index(rowOf("Orlov"), int(JournalColumn::Test)).data(Qt::ToolTipRole).isNull());
+
+    rows.selectRow(0);
+    ASSERT_TRUE(live.grantMinutes(5));
+    EXPECT_EQ(readGrantMinutes(folder, 1), 5);
+    EXPECT_EQ(readGrantMinutes(folder, 2), 0);
+    ASSERT_TRUE(live.pollAndWait(5000));
+    EXPECT_TRUE(rows.item(0, 5)->text().endsWith(QStringLiteral("(+5 min)"))) << rows.item(0, 5)->text().toStdString();
+    ASSERT_TRUE(live.grantMinutes(5));
+    EXPECT_EQ(readGrantMinutes(folder, 1), 10) << "grants add up";
+}
 
 }  // namespace

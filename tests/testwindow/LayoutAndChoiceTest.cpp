@@ -6,6 +6,8 @@
 #include "TestWindowFixture.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QTest>
 #include <array>
@@ -177,6 +179,24 @@ TEST(TestWindowDesign, TheDesignSizeGivesPanel2TheSizeTheLayoutCountsWith) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.Panel2->size(), QSize(688, 413));
+}
+
+// The last panel of the status bar reaches the window's right edge, as a status bar's last panel
+// does, so the running score's whole text shows.
+TEST(TestWindowDesign, TheLastStatusPanelStretchesToTheRightEdge) {
+    TfrmTest window;
+    window.statusPanel(2)->setText(QStringLiteral("Баллов: 10. Отвечено вопросов: 12"));
+    for (const int width : {688, 1200}) {
+        window.resize(width, 453);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+        EXPECT_EQ(window.statusPanel(0)->width(), 350);
+        EXPECT_EQ(window.statusPanel(1)->width(), 150);
+        const QRect last = window.statusPanel(2)->geometry();
+        EXPECT_GE(last.right(), window.StatusBar1->width() - 8) << "window " << width;
+        EXPECT_GE(last.width(), window.statusPanel(2)->sizeHint().width()) << "window " << width;
+    }
 }
 
 }  // namespace

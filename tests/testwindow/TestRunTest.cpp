@@ -216,7 +216,7 @@ TEST_F(TestRun, AQuestionThatFailsToLoadEndsTheTestAndLeavesTheViewsAsTheyWere) 
     EXPECT_EQ(before.first(), questionText(first.QuestionRow));
     EXPECT_EQ(after, before) << "no view had taken the failing question, so none may change";
     EXPECT_EQ(Shared().Record.CorrectCount, 1) << "answers committed before the failure count";
-    EXPECT_EQ(notices.notices, QStringList{QStringLiteral("Не удалось загрузить файл тестов")});
+    EXPECT_TRUE(notices.notices.isEmpty()) << "a failed move ends the test without a message of its own";
     EXPECT_EQ(Shared().ContinueFlag, 1);
     EXPECT_EQ(Shared().PendingAnswer, 0);
 }

@@ -42,6 +42,9 @@ void TestWindowFixture::SetUp() {
     s.Record.FirstName = toCp1251(QStringLiteral("Пётр"));
     s.Record.Group = toCp1251(QStringLiteral("ФИ-21"));
     s.ContinueFlag = 1;
+    // Sittings are kept beside the results files: in this test's folder, not the current one.
+    s.LocalResultsFile = dir.path() + QStringLiteral("/Reports/today.qzr");
+    s.ResultsFilePath = dir.path() + QStringLiteral("/shared/");
 }
 
 void TestWindowFixture::TearDown() {
