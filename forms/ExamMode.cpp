@@ -1,6 +1,7 @@
 #include "ExamMode.h"
 
 #include "Clock.h"
+#include "CurrentSitting.h"
 #include "DayCount.h"
 #include "FocusLosses.h"
 #include "SharedState.h"
@@ -114,7 +115,12 @@ void TestWindowGuard::applicationStateChanged(Qt::ApplicationState state) {
     else leave();
 }
 
-void TestWindowGuard::leave() { TestFocusLosses().leave(wallClockNow(), CurrentClock().monotonicMs()); }
+// The sitting gets each loss as it starts, so the teacher's live view shows it while the student is away.
+void TestWindowGuard::leave() {
+    FocusLossLog& log = TestFocusLosses();
+    if (!log.away()) RecordFocusLoss();
+    log.leave(wallClockNow(), CurrentClock().monotonicMs());
+}
 
 void TestWindowGuard::comeBack() {
     FocusLossLog& log = TestFocusLosses();
