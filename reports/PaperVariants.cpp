@@ -143,6 +143,11 @@ QString writeAnswerKeyPdf(const QString& path, const PaperTest& test, const std:
                           [&](ReportPages& pages) { paintAnswerKey(pages, test, variants); });
 }
 
+QString writeVariantsWithKey(const QString& path, const PaperTest& test, const std::vector<PaperVariant>& variants) {
+    const QString error = writeVariantsPdf(path, test, variants);
+    return error.isEmpty() ? writeAnswerKeyPdf(answerKeyPathFor(path), test, variants) : error;
+}
+
 void printVariants(QPagedPaintDevice& device, const PaperTest& test, const std::vector<PaperVariant>& variants) {
     paintPages(device, {}, [&](ReportPages& pages) { paintVariants(pages, test, variants); });
 }

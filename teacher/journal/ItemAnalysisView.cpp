@@ -52,6 +52,12 @@ QString figuresOf(const TestStats& test) {
     return text;
 }
 
+// How often an answer was chosen, and by the upper, middle and lower third of the class by score:
+// a good wrong answer draws the lower third more than the upper.
+QString chosenWithThirds(int chosen, const std::array<int, 3>& thirds) {
+    return QStringLiteral("%1 (%2/%3/%4)").arg(chosen).arg(thirds[0]).arg(thirds[1]).arg(thirds[2]);
+}
+
 constexpr int QuestionColumn = 1;  // beside the row, where it is read first
 constexpr int QuestionColumnWidth = 320;
 
@@ -77,7 +83,7 @@ QTableWidget* questionTable(const TestStats& test) {
         QStringList cells = {QString::number(q.row), QString::number(q.asked), QLocale().toString(q.facility, 'f', 2),
                              figure(q.sd), figure(q.discrimination), figure(q.efficiency), figure(q.upperLower),
                              figure(q.alphaIfDeleted)};
-        for (int c : q.chosen) cells << QString::number(c);
+        for (std::size_t k = 0; k < q.chosen.size(); ++k) cells << chosenWithThirds(q.chosen[k], q.chosenByThird[k]);
         cells << QString::number(q.unanswered) << flagsOf(q);
         if (withTexts) cells.insert(QuestionColumn, q.text);
         for (int c = 0; c < cells.size(); ++c) {
@@ -133,7 +139,8 @@ ItemAnalysisView::ItemAnalysisView(const std::vector<TestStats>& tests, const QS
     setWindowTitle(tr("Item analysis"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Discrimination: point-biserial correlation of the question with the rest "
-                                    "of the score.")));
+                                    "of the score. Answers: times chosen (by the upper/middle/lower third of the "
+                                    "class by score).")));
     if (!note.isEmpty()) {
         auto* noteLabel = new QLabel(note, this);
         noteLabel->setWordWrap(true);

@@ -7,7 +7,7 @@
 #include "JournalXlsx.h"
 #include "MarkScaleDialog.h"
 #include "MarkScaleStore.h"
-#include "PaperVariants.h"
+#include "PaperVariantsDialog.h"
 #include "QuestionMatrixView.h"
 #include "StudentReport.h"
 #include "WholeFile.h"
@@ -21,7 +21,6 @@
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -384,15 +383,6 @@ void JournalWidget::print() {
     printClassReport(printer, classReport());
 }
 
-QString JournalWidget::exportVariants(const QString& title, int count, int questionsEach, const QString& path) const {
-    FoundQuestions found = indexer_->questionsOf(title);
-    if (found.rows.empty()) return found.note;
-    const PaperTest test{title, std::move(found.rows)};
-    const std::vector<PaperVariant> variants = drawVariants(test, count, questionsEach);
-    const QString error = writeVariantsPdf(path, test, variants);
-    return error.isEmpty() ? writeAnswerKeyPdf(answerKeyPathFor(path), test, variants) : error;
-}
-
 // Of the test chosen in the filter, as many questions as its attempts asked.
 void JournalWidget::printVariants() {
     const QString title = test_->currentData().toString();
@@ -400,21 +390,14 @@ void JournalWidget::printVariants() {
         QMessageBox::information(this, tr("Paper variants"), tr("Choose a test in the filter first."));
         return;
     }
-    bool ok = false;
-    const int count = QInputDialog::getInt(this, tr("Paper variants"), tr("Variants:"), 2, 1, 1000, 1, &ok);
-    if (!ok) return;
+    FoundQuestions found = indexer_->questionsOf(title);
+    if (found.rows.empty()) {
+        QMessageBox::warning(this, tr("Paper variants"), found.note);
+        return;
+    }
     const std::vector<TestStats> tests = analyseItems(proxy_->shownAttempts());
     const int usual = tests.empty() ? 10 : tests.front().figures.itemsPerAttempt;
-    const int each = QInputDialog::getInt(this, tr("Paper variants"), tr("Questions in each:"), usual, 1, 100, 1, &ok);
-    if (!ok) return;
-    const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                  .filePath(tr("variants") + QStringLiteral(".pdf"));
-    QString path = QFileDialog::getSaveFileName(this, tr("Paper variants"), suggested, tr("PDF (*.pdf)"));
-    if (path.isEmpty()) return;
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-    const QString error = exportVariants(title, count, each, path);
-    if (!error.isEmpty()) QMessageBox::warning(this, tr("Paper variants"), tr("Could not write: %1").arg(error));
-    else QMessageBox::information(this, tr("Paper variants"), tr("The answer key is in %1.").arg(answerKeyPathFor(path)));
+    makePaperVariants(this, PaperTest{title, std::move(found.rows)}, usual);
 }
 
 // Exports go to the teacher's documents, not to the results folder the workstations write to.

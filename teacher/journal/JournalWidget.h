@@ -39,14 +39,12 @@ public:
     QString exportXlsx(const QString& path) const;
     QString exportPdf(const QString& path) const;
     QString exportMatrixCsv(const QString& path) const;
-    // Paper variants of the test of that title, found in the tests folder, and their answer key
-    // beside them ("-key" added to the name).
-    QString exportVariants(const QString& title, int count, int questionsEach, const QString& path) const;
 
     QTableView* table() const { return table_; }
     JournalProxyModel* proxy() const { return proxy_; }
     QLineEdit* nameSearch() const { return name_; }
     QComboBox* groupFilter() const { return group_; }
+    QComboBox* testFilter() const { return test_; }
     QLabel* totals() const { return totals_; }
     QLabel* testsStatus() const { return testsStatus_; }
     const Journal& journal() const { return journal_; }
@@ -56,6 +54,8 @@ public:
     void showItemAnalysis();
     void showQuestionMatrix();
     void editMarkScales();
+    // Paper variants of the test chosen in the filter, from its file in the tests folder.
+    void printVariants();
     void setStudentPages(bool on);  // the class report adds a page per attempt
 
 protected:
@@ -77,7 +77,6 @@ private:
     void updateTestsStatus();
     void print();
     void saveAs(const QString& filter, const QString& suffix, QString (JournalWidget::*write)(const QString&) const);
-    void printVariants();
     std::vector<TestStats> analysed(int minimumSample) const;  // of the shown attempts, with their texts
     ClassReport classReport() const;
 

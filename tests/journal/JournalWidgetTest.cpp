@@ -7,6 +7,8 @@
 #include "JournalWidget.h"
 #include "MarkScaleDialog.h"
 #include "MarkScaleStore.h"
+#include "PaperVariantsDialog.h"
+#include "QuestionMatrixView.h"
 #include "RichTextView.h"
 #include "TestDocumentFile.h"
 
@@ -15,13 +17,20 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -29,6 +38,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <clocale>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -385,5 +396,177 @@ TEST_F(JournalWindow, AnAttemptAppendedByAnotherProcessAppearsWithinTwoSeconds) 
     EXPECT_EQ(journal.proxy()->rowCount(), 4) << "a copy of the shared file adds nothing";
 }
 #endif
+
+TEST_F(JournalWindow, ItemAnalysisShowsHowEachThirdOfTheClassChoseEachAnswer) {
+    QStringList row2;
+    onModal<ItemAnalysisView>([&](ItemAnalysisView* view) {
+        auto* table = view->tabs()->widget(0)->findChild<QTableWidget*>();
+        ASSERT_NE(table, nullptr);
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QString header = table->horizontalHeaderItem(c)->text();
+            if (header == "Right (1)" || header.startsWith("Wrong ")) row2 << table->item(1, c)->text();
+        }
+    });
+    journal.showItemAnalysis();
+    // Orlov (4 right) is the upper third, Belov (2) the middle, Zaitsev (1) the lower; on question
+    // 2 Orlov chose the right answer, the other two answer 2.
+    EXPECT_EQ(row2, (QStringList{"1 (1/0/0)", "2 (0/1/1)", "0 (0/0/0)", "0 (0/0/0)", "0 (0/0/0)"}));
+}
+
+TEST_F(JournalWindow, QuestionMatrixShowsTheFilteredAttemptsQuestionByQuestion) {
+    useTestsFolder();
+    journal.groupFilter()->setCurrentIndex(journal.groupFilter()->findText("G2"));
+    QStringList line, tips;
+    int lines = -1;
+    onModal<QuestionMatrixView>([&](QuestionMatrixView* view) {
+        auto* table = qobject_cast<QTableWidget*>(view->findChild<QTabWidget*>()->widget(0));
+        ASSERT_NE(table, nullptr);
+        lines = table->rowCount();
+        for (int c = 0; c < table->columnCount(); ++c) {
+            line << table->item(0, c)->text();
+            tips << table->horizontalHeaderItem(c)->toolTip();
+        }
+    });
+    journal.showQuestionMatrix();
+    EXPECT_EQ(lines, 1) << "G2 alone";
+    EXPECT_EQ(line, (QStringList{"Belov Ann, G2", "1", "0", "-", "1", "2"}));
+    EXPECT_EQ(tips[2], "2. Question 2");
+}
+
+// A teacher's Russian desktop: the translation installed and the C library printing "0,5".
+TEST_F(JournalWindow, XlsxOnARussianDesktopHasRussianHeadersAndSheetsNumbersAsNumbersAndDatesAsDates) {
+    if (QStandardPaths::findExecutable("node").isEmpty()) GTEST_SKIP() << "node is not installed";
+    const QString reader = QStringLiteral(QUIZZARD_SOURCE_DIR) + "/tests/xlsxreader";
+    ASSERT_TRUE(QDir(reader + "/node_modules/xlsx").exists()) << "run npm install in " << reader.toStdString();
+    useTestsFolder();
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(":/translations/quizzard-teacher_ru"));
+    QCoreApplication::installTranslator(&russian);
+    const std::string numbersBefore = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"), nullptr) << "ru_RU.UTF-8 is not generated: scripts/install-deps.sh does it";
+    const auto restore = qScopeGuard([&] {
+        std::setlocale(LC_NUMERIC, numbersBefore.c_str());
+        QCoreApplication::removeTranslator(&russian);
+    });
+    const QString out = dir.filePath("journal.xlsx");
+    ASSERT_EQ(journal.exportXlsx(out), QString());
+
+    QProcess node;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TZ", "UTC");
+    node.setProcessEnvironment(environment);
+    node.start("node", {reader + "/dump.js", out});
+    ASSERT_TRUE(node.waitForFinished(60000));
+    ASSERT_EQ(node.exitCode(), 0) << node.readAllStandardError().toStdString();
+    const QJsonArray sheets = QJsonDocument::fromJson(node.readAllStandardOutput())["sheets"].toArray();
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[0]["name"].toString(), QString::fromUtf8("Журнал"));
+    EXPECT_EQ(sheets[1]["name"].toString(), "Math");
+    const auto texts = [](const QJsonArray& row) {
+        QStringList cells;
+        for (const QJsonValue& cell : row) cells << cell["v"].toVariant().toString();
+        return cells;
+    };
+    const QJsonArray journalRows = sheets[0]["rows"].toArray(), matrixRows = sheets[1]["rows"].toArray();
+    ASSERT_EQ(journalRows.size(), 4);
+    ASSERT_EQ(matrixRows.size(), 4);
+    EXPECT_EQ(texts(journalRows[0].toArray()),
+              QString::fromUtf8("Дата,Фамилия,Имя,Группа,Тест,Время,Верно,Задано,Баллы,Процент,Оценка").split(','));
+    EXPECT_EQ(texts(matrixRows[0].toArray()),
+              QString::fromUtf8("Фамилия,Имя,Группа,Дата,1. Question 1,2. Question 2,3. Question 3,4. Question 4,Итого")
+                  .split(','));
+
+    QJsonArray belov, belovLine;
+    for (const QJsonValue& row : journalRows)
+        if (row[1]["v"] == "Belov") belov = row.toArray();
+    for (const QJsonValue& row : matrixRows)
+        if (row[0]["v"] == "Belov") belovLine = row.toArray();
+    ASSERT_FALSE(belov.isEmpty());
+    ASSERT_FALSE(belovLine.isEmpty());
+    const struct {
+        QJsonArray row;
+        int column;
+        const char* type;
+        QJsonValue value;
+    } cells[] = {
+        {belov, 0, "d", "2026-12-07T00:00:00"}, {belov, 5, "d", "1899-12-30T00:03:00"}, {belov, 6, "n", 2},
+        {belov, 7, "n", 4},  {belov, 9, "n", 50},  {belovLine, 3, "d", "2026-12-07T00:00:00"},
+        {belovLine, 4, "n", 1}, {belovLine, 5, "n", 0}, {belovLine, 8, "n", 2},
+    };
+    for (const auto& c : cells) {
+        EXPECT_EQ(c.row[c.column]["t"].toString().toStdString(), c.type) << "column " << c.column;
+        if (c.value.isDouble()) EXPECT_DOUBLE_EQ(c.row[c.column]["v"].toDouble(), c.value.toDouble()) << "column " << c.column;
+        else EXPECT_EQ(c.row[c.column]["v"].toString(), c.value.toString()) << "column " << c.column;
+    }
+    EXPECT_TRUE(belovLine[6].isNull()) << "unanswered stays empty";
+}
+
+TEST_F(JournalWindow, PaperVariantsOfTheFilteredTestAreWrittenWithTheirKey) {
+    QString told;
+    const auto answerNotice = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            told = box->text();
+            box->accept();
+        });
+    };
+    answerNotice();
+    journal.printVariants();
+    EXPECT_EQ(told, "Choose a test in the filter first.");
+
+    useTestsFolder();
+    journal.testFilter()->setCurrentIndex(journal.testFilter()->findText("Math"));
+    const QString pdf = dir.filePath("paper/variants");
+    QString refused;
+    onModal<PaperVariantsDialog>([&](PaperVariantsDialog* dialog) {
+        EXPECT_EQ(dialog->questionsEach()->value(), 4) << "as many as the attempts asked";
+        EXPECT_EQ(dialog->questionsEach()->maximum(), 4) << "no more than the test has";
+        dialog->variants()->setValue(3);
+        dialog->questionsEach()->setValue(2);
+        dialog->path()->setText(pdf);
+        dialog->accept();
+        EXPECT_TRUE(dialog->isVisible()) << "the folder does not exist";
+        refused = dialog->problem()->text();
+        QDir().mkpath(dir.filePath("paper"));
+        answerNotice();
+        dialog->accept();
+    });
+    journal.printVariants();
+    EXPECT_TRUE(refused.startsWith("Could not write: ")) << refused.toStdString();
+    EXPECT_TRUE(told.contains("variants-key.pdf")) << told.toStdString();
+    for (const char* name : {"paper/variants.pdf", "paper/variants-key.pdf"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(file.read(5), "%PDF-");
+    }
+}
+
+TEST_F(JournalWindow, TheAttemptOfADetailIsSavedAsPdf) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    useTestsFolder();
+    const QString pdf = dir.filePath("belov.pdf");
+    onModal<AttemptDetailView>([&](AttemptDetailView* detail) {
+        QPushButton* save = nullptr;
+        for (QPushButton* button : detail->findChildren<QPushButton*>())
+            if (button->text() == "Attempt as PDF...") save = button;
+        ASSERT_NE(save, nullptr);
+        QTimer::singleShot(0, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(files, nullptr);
+            files->selectFile(pdf);
+            static_cast<QDialog*>(files)->accept();  // its own override, protected there
+        });
+        save->click();
+    });
+    journal.showDetailOf(rowOf("Belov"));
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected : {"Belov Ann", "Group G2, test \"Math\"", "2 of 4 correct", "Question 2", "answer 2 of 2",
+                                 "chosen, wrong", "right answer"})
+        EXPECT_TRUE(page.contains(expected)) << expected << "\n" << page.toStdString();
+}
 
 }  // namespace
