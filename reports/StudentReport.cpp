@@ -48,17 +48,12 @@ void paintAnswers(ReportPages& pages, const QuestionSlot& slot, const TestQuesti
         if (answer < 1 || answer > 5 || question.answers[std::size_t(answer - 1)].isEmpty()) continue;
         QTextDocument text;
         readRtf(question.answers[std::size_t(answer - 1)], text);
-        text.setDefaultFont(pages.painter().font());
-        text.setTextWidth(pages.width() - indent);
-        pages.ensureRoom(text.size().height());
         const bool chosen = slot.ChosenBox == box, right = answer == 1;
         QString marker = QString::number(box) + QLatin1Char(')');
         if (chosen) marker += QLatin1Char(' ') + (right ? Reports::tr("chosen, right") : Reports::tr("chosen, wrong"));
         else if (right) marker += QLatin1Char(' ') + Reports::tr("right answer");
-        const QRectF markerArea(0, pages.y, indent, text.size().height());
-        if (chosen || right) pages.painter().fillRect(markerArea, right ? Right : Wrong);
-        pages.painter().drawText(markerArea.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, marker);
-        pages.document(text, indent);
+        pages.labelledDocument(text, marker, indent, pages.painter().font(),
+                               chosen || right ? (right ? Right : Wrong) : QColor());
     }
 }
 
