@@ -1,6 +1,8 @@
 #include "PaperVariantsDialog.h"
 
 #include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -8,9 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QtConcurrent>
 #include <algorithm>
 
 PaperVariantsDialog::PaperVariantsDialog(const PaperTest& test, int usualQuestions, QWidget* parent)
@@ -58,11 +62,28 @@ void PaperVariantsDialog::choosePath() {
     if (!path.isEmpty()) path_->setText(QDir::toNativeSeparators(path));
 }
 
+// Pages of many variants take seconds to paint: they are painted off the window's thread, with a
+// busy indicator past a second. The draw stays here, since it uses the student program's state.
+QString PaperVariantsDialog::write(const QString& path) {
+    std::vector<PaperVariant> variants = drawVariants(test_, variants_->value(), questionsEach_->value());
+    QFutureWatcher<QString> watcher;
+    QEventLoop waiting;
+    connect(&watcher, &QFutureWatcher<QString>::finished, &waiting, &QEventLoop::quit);
+    QProgressDialog busy(tr("Writing the variants..."), QString(), 0, 0, this);
+    busy.setWindowModality(Qt::WindowModal);
+    busy.setMinimumDuration(1000);
+    setEnabled(false);
+    watcher.setFuture(QtConcurrent::run([path, test = test_, variants = std::move(variants)] {
+        return writeVariantsWithKey(path, test, variants);
+    }));
+    waiting.exec();
+    setEnabled(true);
+    return watcher.result();
+}
+
 void PaperVariantsDialog::accept() {
     const QString path = pdfPath();
-    const QString error = path.isEmpty() ? tr("Choose the PDF file.")
-                                         : writeVariantsWithKey(path, test_, drawVariants(test_, variants_->value(),
-                                                                                          questionsEach_->value()));
+    const QString error = path.isEmpty() ? tr("Choose the PDF file.") : write(path);
     if (error.isEmpty()) {
         QDialog::accept();
         return;

@@ -26,6 +26,7 @@ public:
 
 private:
     void choosePath();
+    QString write(const QString& path);  // empty on success, otherwise why not
 
     const PaperTest& test_;
     QSpinBox* variants_;

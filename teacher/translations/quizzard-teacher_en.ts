@@ -711,117 +711,117 @@
         <translation>Questions are drawn %1 at a time from a pool of %2, so each was answered by few students: read its figures with care.</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="60"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
         <source>Row</source>
         <translation>Row</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="60"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
         <source>Asked</source>
         <translation>Asked</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="61"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
         <source>Facility</source>
         <translation>Facility</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="61"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
         <source>SD</source>
         <translation>SD</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="62"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
         <source>Discrimination</source>
         <translation>Discrimination</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="62"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
         <source>Efficiency</source>
         <translation>Efficiency</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="63"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="69"/>
         <source>Upper/lower</source>
         <translation>Upper/lower</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="63"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="69"/>
         <source>Alpha if deleted</source>
         <translation>Alpha if deleted</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="64"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="70"/>
         <source>Right (1)</source>
         <translation>Right (1)</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="64"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="70"/>
         <source>Wrong 2</source>
         <translation>Wrong 2</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="65"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="71"/>
         <source>Wrong 3</source>
         <translation>Wrong 3</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="65"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="71"/>
         <source>Wrong 4</source>
         <translation>Wrong 4</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="72"/>
         <source>Wrong 5</source>
         <translation>Wrong 5</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="72"/>
         <source>Unanswered</source>
         <translation>Unanswered</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="73"/>
         <source>Flags</source>
         <translation>Flags</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="74"/>
         <source>Question</source>
         <translation>Question</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="103"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="109"/>
         <source>Attempts</source>
         <translation>Attempts</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="113"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="119"/>
         <source>Score distribution, percent</source>
         <translation>Score distribution, percent</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="133"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="139"/>
         <source>Item analysis</source>
         <translation>Item analysis</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="135"/>
-        <source>Discrimination: point-biserial correlation of the question with the rest of the score.</source>
-        <translation>Discrimination: point-biserial correlation of the question with the rest of the score.</translation>
+        <location filename="../journal/ItemAnalysisView.cpp" line="141"/>
+        <source>Discrimination: point-biserial correlation of the question with the rest of the score. Answers: times chosen (by the upper/middle/lower third of the class by score).</source>
+        <translation>Discrimination: point-biserial correlation of the question with the rest of the score. Answers: times chosen (by the upper/middle/lower third of the class by score).</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="144"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="151"/>
         <source>Flag questions answered at least</source>
         <translation>Flag questions answered at least</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="149"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="156"/>
         <source>times; below that a row says its sample is too small.</source>
         <translation>times; below that a row says its sample is too small.</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="184"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="191"/>
         <source>%1 (%2 attempts)</source>
         <translation>%1 (%2 attempts)</translation>
     </message>
@@ -887,155 +887,154 @@
         <translation>Quizzard: results journal</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="54"/>
+        <location filename="../journal/JournalWidget.cpp" line="53"/>
         <source>All</source>
         <translation>All</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="116"/>
+        <location filename="../journal/JournalWidget.cpp" line="115"/>
         <source>Results folder:</source>
         <translation>Results folder:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="120"/>
+        <location filename="../journal/JournalWidget.cpp" line="119"/>
         <source>Recent folders</source>
         <translation>Recent folders</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="125"/>
+        <location filename="../journal/JournalWidget.cpp" line="124"/>
         <source>Open folder...</source>
         <translation>Open folder...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="135"/>
+        <location filename="../journal/JournalWidget.cpp" line="134"/>
         <source>Tests folder:</source>
         <translation>Tests folder:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="140"/>
+        <location filename="../journal/JournalWidget.cpp" line="139"/>
         <source>Tests folder...</source>
         <translation>Tests folder...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="150"/>
+        <location filename="../journal/JournalWidget.cpp" line="149"/>
         <source>From</source>
         <translation>From</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="158"/>
+        <location filename="../journal/JournalWidget.cpp" line="157"/>
         <source>Name search</source>
         <translation>Name search</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="162"/>
+        <location filename="../journal/JournalWidget.cpp" line="161"/>
         <source>to</source>
         <translation>to</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="164"/>
+        <location filename="../journal/JournalWidget.cpp" line="163"/>
         <source>Group:</source>
         <translation>Group:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="166"/>
+        <location filename="../journal/JournalWidget.cpp" line="165"/>
         <source>Test:</source>
         <translation>Test:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="189"/>
+        <location filename="../journal/JournalWidget.cpp" line="188"/>
         <source>Attempt...</source>
         <translation>Attempt...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="193"/>
+        <location filename="../journal/JournalWidget.cpp" line="192"/>
         <source>Item analysis...</source>
         <translation>Item analysis...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="194"/>
+        <location filename="../journal/JournalWidget.cpp" line="193"/>
         <source>Question matrix...</source>
         <translation>Question matrix...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="195"/>
+        <location filename="../journal/JournalWidget.cpp" line="194"/>
         <source>Paper variants...</source>
         <translation>Paper variants...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="196"/>
+        <location filename="../journal/JournalWidget.cpp" line="195"/>
         <source>Mark scales...</source>
         <translation>Mark scales...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="198"/>
+        <location filename="../journal/JournalWidget.cpp" line="197"/>
         <source>CSV...</source>
         <translation>CSV...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="198"/>
-        <location filename="../journal/JournalWidget.cpp" line="200"/>
+        <location filename="../journal/JournalWidget.cpp" line="197"/>
+        <location filename="../journal/JournalWidget.cpp" line="199"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="199"/>
+        <location filename="../journal/JournalWidget.cpp" line="198"/>
         <source>XLSX...</source>
         <translation>XLSX...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="199"/>
+        <location filename="../journal/JournalWidget.cpp" line="198"/>
         <source>Spreadsheet (*.xlsx)</source>
         <translation>Spreadsheet (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="200"/>
+        <location filename="../journal/JournalWidget.cpp" line="199"/>
         <source>Matrix CSV...</source>
         <translation>Matrix CSV...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="201"/>
+        <location filename="../journal/JournalWidget.cpp" line="200"/>
         <source>Student pages</source>
         <translation>Student pages</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="202"/>
+        <location filename="../journal/JournalWidget.cpp" line="201"/>
         <source>The class report adds a page per attempt, each question with the answer chosen</source>
         <translation>The class report adds a page per attempt, each question with the answer chosen</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="204"/>
+        <location filename="../journal/JournalWidget.cpp" line="203"/>
         <source>PDF...</source>
         <translation>PDF...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="204"/>
-        <location filename="../journal/JournalWidget.cpp" line="412"/>
-        <location filename="../journal/JournalWidget.cpp" line="452"/>
+        <location filename="../journal/JournalWidget.cpp" line="203"/>
+        <location filename="../journal/JournalWidget.cpp" line="435"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="205"/>
+        <location filename="../journal/JournalWidget.cpp" line="204"/>
         <source>Print...</source>
         <translation>Print...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="227"/>
+        <location filename="../journal/JournalWidget.cpp" line="226"/>
         <source>Results folder</source>
         <translation>Results folder</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="239"/>
+        <location filename="../journal/JournalWidget.cpp" line="238"/>
         <source>Tests folder</source>
         <translation>Tests folder</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="245"/>
+        <location filename="../journal/JournalWidget.cpp" line="244"/>
         <source>looking for tests...</source>
         <translation>looking for tests...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="249"/>
+        <location filename="../journal/JournalWidget.cpp" line="248"/>
         <source>%n test(s) found</source>
         <translation>
             <numerusform>%n test found</numerusform>
@@ -1043,7 +1042,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="250"/>
+        <location filename="../journal/JournalWidget.cpp" line="249"/>
         <source>, %n not read</source>
         <translation>
             <numerusform>, %n not read</numerusform>
@@ -1051,99 +1050,70 @@
         </translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="291"/>
+        <location filename="../journal/JournalWidget.cpp" line="290"/>
         <source>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</source>
         <translation>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="297"/>
+        <location filename="../journal/JournalWidget.cpp" line="296"/>
         <source>Skipped, not whole records: %1</source>
         <translation>Skipped, not whole records: %1</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="298"/>
+        <location filename="../journal/JournalWidget.cpp" line="297"/>
         <source> and %1 more</source>
         <translation> and %1 more</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="324"/>
+        <location filename="../journal/JournalWidget.cpp" line="323"/>
         <source>No question texts for %1: no test of that title in the tests folder could be read.</source>
         <translation>No question texts for %1: no test of that title in the tests folder could be read.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="400"/>
-        <location filename="../journal/JournalWidget.cpp" line="404"/>
-        <location filename="../journal/JournalWidget.cpp" line="408"/>
-        <location filename="../journal/JournalWidget.cpp" line="412"/>
-        <location filename="../journal/JournalWidget.cpp" line="416"/>
-        <location filename="../journal/JournalWidget.cpp" line="417"/>
+        <location filename="../journal/JournalWidget.cpp" line="390"/>
+        <location filename="../journal/JournalWidget.cpp" line="395"/>
         <source>Paper variants</source>
         <translation>Paper variants</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="400"/>
+        <location filename="../journal/JournalWidget.cpp" line="390"/>
         <source>Choose a test in the filter first.</source>
         <translation>Choose a test in the filter first.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="404"/>
-        <source>Variants:</source>
-        <translation>Variants:</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="408"/>
-        <source>Questions in each:</source>
-        <translation>Questions in each:</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="411"/>
-        <source>variants</source>
-        <translation>variants</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="416"/>
-        <source>Could not write: %1</source>
-        <translation>Could not write: %1</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="417"/>
-        <source>The answer key is in %1.</source>
-        <translation>The answer key is in %1.</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="438"/>
+        <location filename="../journal/JournalWidget.cpp" line="421"/>
         <source>Print attempt...</source>
         <translation>Print attempt...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="439"/>
+        <location filename="../journal/JournalWidget.cpp" line="422"/>
         <source>Attempt as PDF...</source>
         <translation>Attempt as PDF...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="449"/>
+        <location filename="../journal/JournalWidget.cpp" line="432"/>
         <source>Attempt as PDF</source>
         <translation>Attempt as PDF</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="424"/>
+        <location filename="../journal/JournalWidget.cpp" line="407"/>
         <source>journal</source>
         <translation>journal</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="425"/>
+        <location filename="../journal/JournalWidget.cpp" line="408"/>
         <source>Export the journal as shown</source>
         <translation>Export the journal as shown</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="429"/>
-        <location filename="../journal/JournalWidget.cpp" line="455"/>
+        <location filename="../journal/JournalWidget.cpp" line="412"/>
+        <location filename="../journal/JournalWidget.cpp" line="438"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="429"/>
-        <location filename="../journal/JournalWidget.cpp" line="455"/>
+        <location filename="../journal/JournalWidget.cpp" line="412"/>
+        <location filename="../journal/JournalWidget.cpp" line="438"/>
         <source>Could not export: %1</source>
         <translation>Could not export: %1</translation>
     </message>
@@ -1394,6 +1364,75 @@
     </message>
 </context>
 <context>
+    <name>PaperVariantsDialog</name>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="23"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="97"/>
+        <source>Paper variants: %1</source>
+        <translation>Paper variants: %1</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="31"/>
+        <source>variants</source>
+        <translation>variants</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="32"/>
+        <source>Browse...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="38"/>
+        <source>Variants:</source>
+        <translation>Variants:</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="39"/>
+        <source>Questions in each (of %1):</source>
+        <translation>Questions in each (of %1):</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="40"/>
+        <source>PDF file:</source>
+        <translation>PDF file:</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="43"/>
+        <source>The answer key is written beside it, with &quot;-key&quot; added to the name.</source>
+        <translation>The answer key is written beside it, with &quot;-key&quot; added to the name.</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="61"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="72"/>
+        <source>Writing the variants...</source>
+        <translation>Writing the variants...</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="86"/>
+        <source>Choose the PDF file.</source>
+        <translation>Choose the PDF file.</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="91"/>
+        <source>Could not write: %1</source>
+        <translation>Could not write: %1</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="98"/>
+        <source>The test has no questions.</source>
+        <translation>The test has no questions.</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="104"/>
+        <source>The variants are in %1, the answer key in %2.</source>
+        <translation>The variants are in %1, the answer key in %2.</translation>
+    </message>
+</context>
+<context>
     <name>QuestionEditor</name>
     <message>
         <location filename="../QuestionEditor.cpp" line="23"/>
@@ -1472,7 +1511,7 @@
     <message>
         <location filename="../journal/QuestionMatrixView.cpp" line="67"/>
         <source>1 right, 0 wrong, - unanswered; an empty cell was not asked. A column&apos;s tip is its question.</source>
-        <translation>1 right, 0 wrong, - unanswered; an empty cell was not asked. A column's tip is its question.</translation>
+        <translation>1 right, 0 wrong, - unanswered; an empty cell was not asked. A column&apos;s tip is its question.</translation>
     </message>
 </context>
 <context>
@@ -1657,12 +1696,12 @@
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../reports/PaperVariants.cpp" line="49"/>
+        <location filename="../../reports/PaperVariants.cpp" line="50"/>
         <source>%1, variant %2</source>
         <translation>%1, variant %2</translation>
     </message>
     <message>
-        <location filename="../../reports/PaperVariants.cpp" line="57"/>
+        <location filename="../../reports/PaperVariants.cpp" line="67"/>
         <source>Question %1</source>
         <translation>Question %1</translation>
     </message>
@@ -1748,32 +1787,32 @@
         <translation>%1 of %2 correct (%3%), %4 points, mark %5</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="56"/>
+        <location filename="../../reports/StudentReport.cpp" line="53"/>
         <source>chosen, right</source>
         <translation>chosen, right</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="56"/>
+        <location filename="../../reports/StudentReport.cpp" line="53"/>
         <source>chosen, wrong</source>
         <translation>chosen, wrong</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="57"/>
+        <location filename="../../reports/StudentReport.cpp" line="54"/>
         <source>right answer</source>
         <translation>right answer</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="67"/>
+        <location filename="../../reports/StudentReport.cpp" line="62"/>
         <source>Question %1 (row %2): %3</source>
         <translation>Question %1 (row %2): %3</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="72"/>
+        <location filename="../../reports/StudentReport.cpp" line="67"/>
         <source>Answer chosen: %1 (box %2)</source>
         <translation>Answer chosen: %1 (box %2)</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="86"/>
+        <location filename="../../reports/StudentReport.cpp" line="81"/>
         <source>The test file was not found: questions are shown by their row.</source>
         <translation>The test file was not found: questions are shown by their row.</translation>
     </message>
@@ -1864,179 +1903,184 @@
 <context>
     <name>TeacherWindow</name>
     <message>
-        <location filename="../TeacherWindow.cpp" line="37"/>
+        <location filename="../TeacherWindow.cpp" line="38"/>
         <source>Test editor</source>
         <translation>Test editor</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="38"/>
+        <location filename="../TeacherWindow.cpp" line="39"/>
         <source>Results journal</source>
         <translation>Results journal</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="88"/>
+        <location filename="../TeacherWindow.cpp" line="89"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="89"/>
+        <location filename="../TeacherWindow.cpp" line="90"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="91"/>
+        <location filename="../TeacherWindow.cpp" line="92"/>
         <source>&amp;New</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="92"/>
+        <location filename="../TeacherWindow.cpp" line="93"/>
         <source>&amp;Open…</source>
         <translation>&amp;Open…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="93"/>
+        <location filename="../TeacherWindow.cpp" line="94"/>
         <source>Open &amp;recent</source>
         <translation>Open &amp;recent</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="95"/>
+        <location filename="../TeacherWindow.cpp" line="96"/>
         <source>&amp;Save</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="97"/>
+        <location filename="../TeacherWindow.cpp" line="98"/>
         <source>Save &amp;as…</source>
         <translation>Save &amp;as…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="98"/>
+        <location filename="../TeacherWindow.cpp" line="99"/>
         <source>&amp;Close</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="100"/>
+        <location filename="../TeacherWindow.cpp" line="101"/>
         <source>&amp;Import…</source>
         <translation>&amp;Import…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="102"/>
+        <location filename="../TeacherWindow.cpp" line="103"/>
         <source>&amp;Export…</source>
         <translation>&amp;Export…</translation>
     </message>
     <message>
         <location filename="../TeacherWindow.cpp" line="105"/>
+        <source>Paper &amp;variants…</source>
+        <translation>Paper &amp;variants…</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="107"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="115"/>
+        <location filename="../TeacherWindow.cpp" line="125"/>
         <source>&amp;Edit</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="116"/>
+        <location filename="../TeacherWindow.cpp" line="126"/>
         <source>&amp;Undo</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="117"/>
+        <location filename="../TeacherWindow.cpp" line="127"/>
         <source>&amp;Redo</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="125"/>
+        <location filename="../TeacherWindow.cpp" line="135"/>
         <source>&amp;Questions</source>
         <translation>&amp;Questions</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="126"/>
+        <location filename="../TeacherWindow.cpp" line="136"/>
         <source>&amp;Add question</source>
         <translation>&amp;Add question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="127"/>
+        <location filename="../TeacherWindow.cpp" line="137"/>
         <source>&amp;Duplicate question</source>
         <translation>&amp;Duplicate question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="128"/>
+        <location filename="../TeacherWindow.cpp" line="138"/>
         <source>De&amp;lete question</source>
         <translation>De&amp;lete question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="129"/>
+        <location filename="../TeacherWindow.cpp" line="139"/>
         <source>Move &amp;up</source>
         <translation>Move &amp;up</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="130"/>
+        <location filename="../TeacherWindow.cpp" line="140"/>
         <source>Move do&amp;wn</source>
         <translation>Move do&amp;wn</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="134"/>
+        <location filename="../TeacherWindow.cpp" line="144"/>
         <source>&amp;Test</source>
         <translation>&amp;Test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="135"/>
+        <location filename="../TeacherWindow.cpp" line="145"/>
         <source>&amp;Preview question</source>
         <translation>&amp;Preview question</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="136"/>
+        <location filename="../TeacherWindow.cpp" line="146"/>
         <source>&amp;Try the test</source>
         <translation>&amp;Try the test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="146"/>
+        <location filename="../TeacherWindow.cpp" line="156"/>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="147"/>
+        <location filename="../TeacherWindow.cpp" line="157"/>
         <source>&amp;About Quizzard teacher</source>
         <translation>&amp;About Quizzard teacher</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="148"/>
+        <location filename="../TeacherWindow.cpp" line="158"/>
         <source>About Quizzard teacher</source>
         <translation>About Quizzard teacher</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="149"/>
+        <location filename="../TeacherWindow.cpp" line="159"/>
         <source>&lt;b&gt;Quizzard teacher %1&lt;/b&gt;&lt;p&gt;Makes and edits tests for Quizzard, imports and exports question banks, and reads the results journal of a class.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Quizzard teacher %1&lt;/b&gt;&lt;p&gt;Makes and edits tests for Quizzard, imports and exports question banks, and reads the results journal of a class.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="153"/>
+        <location filename="../TeacherWindow.cpp" line="163"/>
         <source>About &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="173"/>
+        <location filename="../TeacherWindow.cpp" line="183"/>
         <source>Try the test</source>
         <translation>Try the test</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="173"/>
+        <location filename="../TeacherWindow.cpp" line="183"/>
         <source>The test cannot be tried:
 %1</source>
         <translation>The test cannot be tried:
 %1</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="186"/>
+        <location filename="../TeacherWindow.cpp" line="196"/>
         <source>Untitled</source>
         <translation>Untitled</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="187"/>
+        <location filename="../TeacherWindow.cpp" line="197"/>
         <source>%1[*] — Quizzard teacher</source>
         <translation>%1[*] — Quizzard teacher</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="192"/>
+        <location filename="../TeacherWindow.cpp" line="202"/>
         <source>Questions: %1</source>
         <translation>Questions: %1</translation>
     </message>

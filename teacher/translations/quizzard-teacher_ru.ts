@@ -711,117 +711,117 @@
         <translation>Вопросы выбираются по %1 из %2, поэтому на каждый ответило мало учащихся: к его показателям относитесь осторожно.</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="60"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
         <source>Row</source>
         <translation>Строка</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="60"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
         <source>Asked</source>
         <translation>Задан</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="61"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
         <source>Facility</source>
         <translation>Лёгкость</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="61"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
         <source>SD</source>
         <translation>СО</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="62"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
         <source>Discrimination</source>
         <translation>Различающая сила</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="62"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
         <source>Efficiency</source>
         <translation>Эффективность</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="63"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="69"/>
         <source>Upper/lower</source>
         <translation>Верх/низ</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="63"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="69"/>
         <source>Alpha if deleted</source>
         <translation>Альфа без вопроса</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="64"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="70"/>
         <source>Right (1)</source>
         <translation>Верный (1)</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="64"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="70"/>
         <source>Wrong 2</source>
         <translation>Неверный 2</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="65"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="71"/>
         <source>Wrong 3</source>
         <translation>Неверный 3</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="65"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="71"/>
         <source>Wrong 4</source>
         <translation>Неверный 4</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="72"/>
         <source>Wrong 5</source>
         <translation>Неверный 5</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="72"/>
         <source>Unanswered</source>
         <translation>Без ответа</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="73"/>
         <source>Flags</source>
         <translation>Отметки</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="74"/>
         <source>Question</source>
         <translation>Вопрос</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="103"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="109"/>
         <source>Attempts</source>
         <translation>Попытки</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="113"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="119"/>
         <source>Score distribution, percent</source>
         <translation>Распределение результатов, процент</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="133"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="139"/>
         <source>Item analysis</source>
         <translation>Анализ вопросов</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="135"/>
-        <source>Discrimination: point-biserial correlation of the question with the rest of the score.</source>
-        <translation>Различающая сила: точечно-бисериальная корреляция вопроса с остальным результатом.</translation>
+        <location filename="../journal/ItemAnalysisView.cpp" line="141"/>
+        <source>Discrimination: point-biserial correlation of the question with the rest of the score. Answers: times chosen (by the upper/middle/lower third of the class by score).</source>
+        <translation>Различающая сила: точечно-бисериальная корреляция вопроса с остальным результатом. Ответы: сколько раз выбран (верхней/средней/нижней третью класса по результату).</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="144"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="151"/>
         <source>Flag questions answered at least</source>
         <translation>Отмечать вопросы, на которые ответили не меньше</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="149"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="156"/>
         <source>times; below that a row says its sample is too small.</source>
         <translation>раз; иначе в строке сказано, что ответов мало.</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="184"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="191"/>
         <source>%1 (%2 attempts)</source>
         <translation>%1 (попыток: %2)</translation>
     </message>
@@ -887,155 +887,154 @@
         <translation>Quizzard: журнал результатов</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="54"/>
+        <location filename="../journal/JournalWidget.cpp" line="53"/>
         <source>All</source>
         <translation>Все</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="116"/>
+        <location filename="../journal/JournalWidget.cpp" line="115"/>
         <source>Results folder:</source>
         <translation>Папка результатов:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="120"/>
+        <location filename="../journal/JournalWidget.cpp" line="119"/>
         <source>Recent folders</source>
         <translation>Недавние папки</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="125"/>
+        <location filename="../journal/JournalWidget.cpp" line="124"/>
         <source>Open folder...</source>
         <translation>Открыть папку...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="135"/>
+        <location filename="../journal/JournalWidget.cpp" line="134"/>
         <source>Tests folder:</source>
         <translation>Папка тестов:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="140"/>
+        <location filename="../journal/JournalWidget.cpp" line="139"/>
         <source>Tests folder...</source>
         <translation>Папка тестов...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="150"/>
+        <location filename="../journal/JournalWidget.cpp" line="149"/>
         <source>From</source>
         <translation>С</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="158"/>
+        <location filename="../journal/JournalWidget.cpp" line="157"/>
         <source>Name search</source>
         <translation>Поиск по имени</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="162"/>
+        <location filename="../journal/JournalWidget.cpp" line="161"/>
         <source>to</source>
         <translation>по</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="164"/>
+        <location filename="../journal/JournalWidget.cpp" line="163"/>
         <source>Group:</source>
         <translation>Группа:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="166"/>
+        <location filename="../journal/JournalWidget.cpp" line="165"/>
         <source>Test:</source>
         <translation>Тест:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="189"/>
+        <location filename="../journal/JournalWidget.cpp" line="188"/>
         <source>Attempt...</source>
         <translation>Попытка...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="193"/>
+        <location filename="../journal/JournalWidget.cpp" line="192"/>
         <source>Item analysis...</source>
         <translation>Анализ вопросов...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="194"/>
+        <location filename="../journal/JournalWidget.cpp" line="193"/>
         <source>Question matrix...</source>
         <translation>Матрица ответов...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="195"/>
+        <location filename="../journal/JournalWidget.cpp" line="194"/>
         <source>Paper variants...</source>
         <translation>Бумажные варианты...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="196"/>
+        <location filename="../journal/JournalWidget.cpp" line="195"/>
         <source>Mark scales...</source>
         <translation>Шкалы оценок...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="198"/>
+        <location filename="../journal/JournalWidget.cpp" line="197"/>
         <source>CSV...</source>
         <translation>CSV...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="198"/>
-        <location filename="../journal/JournalWidget.cpp" line="200"/>
+        <location filename="../journal/JournalWidget.cpp" line="197"/>
+        <location filename="../journal/JournalWidget.cpp" line="199"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="199"/>
+        <location filename="../journal/JournalWidget.cpp" line="198"/>
         <source>XLSX...</source>
         <translation>XLSX...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="199"/>
+        <location filename="../journal/JournalWidget.cpp" line="198"/>
         <source>Spreadsheet (*.xlsx)</source>
         <translation>Таблица (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="200"/>
+        <location filename="../journal/JournalWidget.cpp" line="199"/>
         <source>Matrix CSV...</source>
         <translation>Матрица CSV...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="201"/>
+        <location filename="../journal/JournalWidget.cpp" line="200"/>
         <source>Student pages</source>
         <translation>Страницы учащихся</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="202"/>
+        <location filename="../journal/JournalWidget.cpp" line="201"/>
         <source>The class report adds a page per attempt, each question with the answer chosen</source>
         <translation>Отчёт по классу добавляет страницу на каждую попытку: каждый вопрос с выбранным ответом</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="204"/>
+        <location filename="../journal/JournalWidget.cpp" line="203"/>
         <source>PDF...</source>
         <translation>PDF...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="204"/>
-        <location filename="../journal/JournalWidget.cpp" line="412"/>
-        <location filename="../journal/JournalWidget.cpp" line="452"/>
+        <location filename="../journal/JournalWidget.cpp" line="203"/>
+        <location filename="../journal/JournalWidget.cpp" line="435"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="205"/>
+        <location filename="../journal/JournalWidget.cpp" line="204"/>
         <source>Print...</source>
         <translation>Печать...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="227"/>
+        <location filename="../journal/JournalWidget.cpp" line="226"/>
         <source>Results folder</source>
         <translation>Папка результатов</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="239"/>
+        <location filename="../journal/JournalWidget.cpp" line="238"/>
         <source>Tests folder</source>
         <translation>Папка тестов</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="245"/>
+        <location filename="../journal/JournalWidget.cpp" line="244"/>
         <source>looking for tests...</source>
         <translation>поиск тестов...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="249"/>
+        <location filename="../journal/JournalWidget.cpp" line="248"/>
         <source>%n test(s) found</source>
         <translation>
             <numerusform>найден %n тест</numerusform>
@@ -1044,7 +1043,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="250"/>
+        <location filename="../journal/JournalWidget.cpp" line="249"/>
         <source>, %n not read</source>
         <translation>
             <numerusform>, %n не прочитан</numerusform>
@@ -1053,99 +1052,70 @@
         </translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="291"/>
+        <location filename="../journal/JournalWidget.cpp" line="290"/>
         <source>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</source>
         <translation>Показано: %1. Среднее: %2%. Медиана: %3%. Оценки: 5 — %4, 4 — %5, 3 — %6, 2 — %7.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="297"/>
+        <location filename="../journal/JournalWidget.cpp" line="296"/>
         <source>Skipped, not whole records: %1</source>
         <translation>Пропущено, не целые записи: %1</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="298"/>
+        <location filename="../journal/JournalWidget.cpp" line="297"/>
         <source> and %1 more</source>
         <translation> и ещё %1</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="324"/>
+        <location filename="../journal/JournalWidget.cpp" line="323"/>
         <source>No question texts for %1: no test of that title in the tests folder could be read.</source>
         <translation>Нет текстов вопросов для %1: в папке тестов не удалось прочитать тест с таким названием.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="400"/>
-        <location filename="../journal/JournalWidget.cpp" line="404"/>
-        <location filename="../journal/JournalWidget.cpp" line="408"/>
-        <location filename="../journal/JournalWidget.cpp" line="412"/>
-        <location filename="../journal/JournalWidget.cpp" line="416"/>
-        <location filename="../journal/JournalWidget.cpp" line="417"/>
+        <location filename="../journal/JournalWidget.cpp" line="390"/>
+        <location filename="../journal/JournalWidget.cpp" line="395"/>
         <source>Paper variants</source>
         <translation>Бумажные варианты</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="400"/>
+        <location filename="../journal/JournalWidget.cpp" line="390"/>
         <source>Choose a test in the filter first.</source>
         <translation>Сначала выберите тест в фильтре.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="404"/>
-        <source>Variants:</source>
-        <translation>Вариантов:</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="408"/>
-        <source>Questions in each:</source>
-        <translation>Вопросов в каждом:</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="411"/>
-        <source>variants</source>
-        <translation>варианты</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="416"/>
-        <source>Could not write: %1</source>
-        <translation>Не удалось записать: %1</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="417"/>
-        <source>The answer key is in %1.</source>
-        <translation>Ключ ответов — в файле %1.</translation>
-    </message>
-    <message>
-        <location filename="../journal/JournalWidget.cpp" line="438"/>
+        <location filename="../journal/JournalWidget.cpp" line="421"/>
         <source>Print attempt...</source>
         <translation>Печать попытки...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="439"/>
+        <location filename="../journal/JournalWidget.cpp" line="422"/>
         <source>Attempt as PDF...</source>
         <translation>Попытка в PDF...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="449"/>
+        <location filename="../journal/JournalWidget.cpp" line="432"/>
         <source>Attempt as PDF</source>
         <translation>Попытка в PDF</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="424"/>
+        <location filename="../journal/JournalWidget.cpp" line="407"/>
         <source>journal</source>
         <translation>журнал</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="425"/>
+        <location filename="../journal/JournalWidget.cpp" line="408"/>
         <source>Export the journal as shown</source>
         <translation>Экспорт показанного журнала</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="429"/>
-        <location filename="../journal/JournalWidget.cpp" line="455"/>
+        <location filename="../journal/JournalWidget.cpp" line="412"/>
+        <location filename="../journal/JournalWidget.cpp" line="438"/>
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="429"/>
-        <location filename="../journal/JournalWidget.cpp" line="455"/>
+        <location filename="../journal/JournalWidget.cpp" line="412"/>
+        <location filename="../journal/JournalWidget.cpp" line="438"/>
         <source>Could not export: %1</source>
         <translation>Не удалось экспортировать: %1</translation>
     </message>
@@ -1393,6 +1363,75 @@
         <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="124"/>
         <source>not a Moodle XML question bank: expected &lt;quiz&gt;</source>
         <translation>это не банк вопросов Moodle XML: ожидался элемент &lt;quiz&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PaperVariantsDialog</name>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="23"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="97"/>
+        <source>Paper variants: %1</source>
+        <translation>Варианты на бумаге: %1</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="31"/>
+        <source>variants</source>
+        <translation>варианты</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="32"/>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="38"/>
+        <source>Variants:</source>
+        <translation>Вариантов:</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="39"/>
+        <source>Questions in each (of %1):</source>
+        <translation>Вопросов в каждом (из %1):</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="40"/>
+        <source>PDF file:</source>
+        <translation>Файл PDF:</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="43"/>
+        <source>The answer key is written beside it, with &quot;-key&quot; added to the name.</source>
+        <translation>Ключ ответов записывается рядом, с «-key» в конце имени.</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="61"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="72"/>
+        <source>Writing the variants...</source>
+        <translation>Варианты записываются...</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="86"/>
+        <source>Choose the PDF file.</source>
+        <translation>Выберите файл PDF.</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="91"/>
+        <source>Could not write: %1</source>
+        <translation>Не удалось записать: %1</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="98"/>
+        <source>The test has no questions.</source>
+        <translation>В тесте нет вопросов.</translation>
+    </message>
+    <message>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="104"/>
+        <source>The variants are in %1, the answer key in %2.</source>
+        <translation>Варианты записаны в %1, ключ ответов — в %2.</translation>
     </message>
 </context>
 <context>
@@ -1659,12 +1698,12 @@
         <translation>Журнал</translation>
     </message>
     <message>
-        <location filename="../../reports/PaperVariants.cpp" line="49"/>
+        <location filename="../../reports/PaperVariants.cpp" line="50"/>
         <source>%1, variant %2</source>
         <translation>%1, вариант %2</translation>
     </message>
     <message>
-        <location filename="../../reports/PaperVariants.cpp" line="57"/>
+        <location filename="../../reports/PaperVariants.cpp" line="67"/>
         <source>Question %1</source>
         <translation>Вопрос %1</translation>
     </message>
@@ -1750,32 +1789,32 @@
         <translation>верно %1 из %2 (%3%), баллов %4, оценка %5</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="56"/>
+        <location filename="../../reports/StudentReport.cpp" line="53"/>
         <source>chosen, right</source>
         <translation>выбран, верно</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="56"/>
+        <location filename="../../reports/StudentReport.cpp" line="53"/>
         <source>chosen, wrong</source>
         <translation>выбран, неверно</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="57"/>
+        <location filename="../../reports/StudentReport.cpp" line="54"/>
         <source>right answer</source>
         <translation>верный ответ</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="67"/>
+        <location filename="../../reports/StudentReport.cpp" line="62"/>
         <source>Question %1 (row %2): %3</source>
         <translation>Вопрос %1 (строка %2): %3</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="72"/>
+        <location filename="../../reports/StudentReport.cpp" line="67"/>
         <source>Answer chosen: %1 (box %2)</source>
         <translation>Выбран ответ %1 (поле %2)</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="86"/>
+        <location filename="../../reports/StudentReport.cpp" line="81"/>
         <source>The test file was not found: questions are shown by their row.</source>
         <translation>Файл теста не найден: вопросы показаны номерами строк.</translation>
     </message>
@@ -1866,179 +1905,184 @@
 <context>
     <name>TeacherWindow</name>
     <message>
-        <location filename="../TeacherWindow.cpp" line="37"/>
+        <location filename="../TeacherWindow.cpp" line="38"/>
         <source>Test editor</source>
         <translation>Редактор теста</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="38"/>
+        <location filename="../TeacherWindow.cpp" line="39"/>
         <source>Results journal</source>
         <translation>Журнал результатов</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="88"/>
+        <location filename="../TeacherWindow.cpp" line="89"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="89"/>
+        <location filename="../TeacherWindow.cpp" line="90"/>
         <source>File</source>
         <translation>Файл</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="91"/>
+        <location filename="../TeacherWindow.cpp" line="92"/>
         <source>&amp;New</source>
         <translation>&amp;Создать</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="92"/>
+        <location filename="../TeacherWindow.cpp" line="93"/>
         <source>&amp;Open…</source>
         <translation>&amp;Открыть…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="93"/>
+        <location filename="../TeacherWindow.cpp" line="94"/>
         <source>Open &amp;recent</source>
         <translation>&amp;Недавние файлы</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="95"/>
+        <location filename="../TeacherWindow.cpp" line="96"/>
         <source>&amp;Save</source>
         <translation>&amp;Сохранить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="97"/>
+        <location filename="../TeacherWindow.cpp" line="98"/>
         <source>Save &amp;as…</source>
         <translation>Сохранить &amp;как…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="98"/>
+        <location filename="../TeacherWindow.cpp" line="99"/>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="100"/>
+        <location filename="../TeacherWindow.cpp" line="101"/>
         <source>&amp;Import…</source>
         <translation>&amp;Импорт…</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="102"/>
+        <location filename="../TeacherWindow.cpp" line="103"/>
         <source>&amp;Export…</source>
         <translation>&amp;Экспорт…</translation>
     </message>
     <message>
         <location filename="../TeacherWindow.cpp" line="105"/>
+        <source>Paper &amp;variants…</source>
+        <translation>&amp;Варианты на бумаге…</translation>
+    </message>
+    <message>
+        <location filename="../TeacherWindow.cpp" line="107"/>
         <source>&amp;Quit</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="115"/>
+        <location filename="../TeacherWindow.cpp" line="125"/>
         <source>&amp;Edit</source>
         <translation>&amp;Правка</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="116"/>
+        <location filename="../TeacherWindow.cpp" line="126"/>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="117"/>
+        <location filename="../TeacherWindow.cpp" line="127"/>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="125"/>
+        <location filename="../TeacherWindow.cpp" line="135"/>
         <source>&amp;Questions</source>
         <translation>&amp;Вопросы</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="126"/>
+        <location filename="../TeacherWindow.cpp" line="136"/>
         <source>&amp;Add question</source>
         <translation>&amp;Добавить вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="127"/>
+        <location filename="../TeacherWindow.cpp" line="137"/>
         <source>&amp;Duplicate question</source>
         <translation>&amp;Копировать вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="128"/>
+        <location filename="../TeacherWindow.cpp" line="138"/>
         <source>De&amp;lete question</source>
         <translation>&amp;Удалить вопрос</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="129"/>
+        <location filename="../TeacherWindow.cpp" line="139"/>
         <source>Move &amp;up</source>
         <translation>Переместить &amp;вверх</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="130"/>
+        <location filename="../TeacherWindow.cpp" line="140"/>
         <source>Move do&amp;wn</source>
         <translation>Переместить в&amp;низ</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="134"/>
+        <location filename="../TeacherWindow.cpp" line="144"/>
         <source>&amp;Test</source>
         <translation>&amp;Тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="135"/>
+        <location filename="../TeacherWindow.cpp" line="145"/>
         <source>&amp;Preview question</source>
         <translation>&amp;Просмотр вопроса</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="136"/>
+        <location filename="../TeacherWindow.cpp" line="146"/>
         <source>&amp;Try the test</source>
         <translation>&amp;Пройти тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="146"/>
+        <location filename="../TeacherWindow.cpp" line="156"/>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="147"/>
+        <location filename="../TeacherWindow.cpp" line="157"/>
         <source>&amp;About Quizzard teacher</source>
         <translation>&amp;О программе «Quizzard: учитель»</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="148"/>
+        <location filename="../TeacherWindow.cpp" line="158"/>
         <source>About Quizzard teacher</source>
         <translation>О программе «Quizzard: учитель»</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="149"/>
+        <location filename="../TeacherWindow.cpp" line="159"/>
         <source>&lt;b&gt;Quizzard teacher %1&lt;/b&gt;&lt;p&gt;Makes and edits tests for Quizzard, imports and exports question banks, and reads the results journal of a class.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Quizzard: учитель %1&lt;/b&gt;&lt;p&gt;Создаёт и правит тесты для Quizzard, переносит вопросы из банков вопросов и в них, ведёт журнал результатов класса.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="153"/>
+        <location filename="../TeacherWindow.cpp" line="163"/>
         <source>About &amp;Qt</source>
         <translation>О &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="173"/>
+        <location filename="../TeacherWindow.cpp" line="183"/>
         <source>Try the test</source>
         <translation>Пройти тест</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="173"/>
+        <location filename="../TeacherWindow.cpp" line="183"/>
         <source>The test cannot be tried:
 %1</source>
         <translation>Тест нельзя пройти:
 %1</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="186"/>
+        <location filename="../TeacherWindow.cpp" line="196"/>
         <source>Untitled</source>
         <translation>Без имени</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="187"/>
+        <location filename="../TeacherWindow.cpp" line="197"/>
         <source>%1[*] — Quizzard teacher</source>
         <translation>%1[*] — Quizzard: учитель</translation>
     </message>
     <message>
-        <location filename="../TeacherWindow.cpp" line="192"/>
+        <location filename="../TeacherWindow.cpp" line="202"/>
         <source>Questions: %1</source>
         <translation>Вопросов: %1</translation>
     </message>

@@ -98,6 +98,22 @@ void onModal(const std::function<void(Window*)>& work) {
     });
 }
 
+// Accepts every message box that comes up while it lives, whatever runs before it, and keeps the
+// last one's text.
+struct MessageBoxAnswerer {
+    QString told;
+    QTimer timer;
+    MessageBoxAnswerer() {
+        timer.callOnTimeout([this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
+                box->accept();
+            }
+        });
+        timer.start(10);
+    }
+};
+
 class JournalWindow : public ::testing::Test, public SettingsOfItsOwn {
 protected:
     QTemporaryDir dir, tests;
@@ -502,18 +518,9 @@ TEST_F(JournalWindow, XlsxOnARussianDesktopHasRussianHeadersAndSheetsNumbersAsNu
 }
 
 TEST_F(JournalWindow, PaperVariantsOfTheFilteredTestAreWrittenWithTheirKey) {
-    QString told;
-    const auto answerNotice = [&] {
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            told = box->text();
-            box->accept();
-        });
-    };
-    answerNotice();
+    MessageBoxAnswerer notices;
     journal.printVariants();
-    EXPECT_EQ(told, "Choose a test in the filter first.");
+    EXPECT_EQ(notices.told, "Choose a test in the filter first.");
 
     useTestsFolder();
     journal.testFilter()->setCurrentIndex(journal.testFilter()->findText("Math"));
@@ -529,12 +536,11 @@ TEST_F(JournalWindow, PaperVariantsOfTheFilteredTestAreWrittenWithTheirKey) {
         EXPECT_TRUE(dialog->isVisible()) << "the folder does not exist";
         refused = dialog->problem()->text();
         QDir().mkpath(dir.filePath("paper"));
-        answerNotice();
         dialog->accept();
     });
     journal.printVariants();
     EXPECT_TRUE(refused.startsWith("Could not write: ")) << refused.toStdString();
-    EXPECT_TRUE(told.contains("variants-key.pdf")) << told.toStdString();
+    EXPECT_TRUE(notices.told.contains("variants-key.pdf")) << notices.told.toStdString();
     for (const char* name : {"paper/variants.pdf", "paper/variants-key.pdf"}) {
         QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
