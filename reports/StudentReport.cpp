@@ -3,7 +3,9 @@
 #include "Reports.h"
 #include "RtfReader.h"
 
+#include <QFontMetricsF>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 
@@ -40,9 +42,18 @@ void paintHeader(ReportPages& pages, const StudentReport& r) {
     pages.gap();
 }
 
+// The margin of the markers fits the longest of them, in whatever language they are.
+double markerMargin(ReportPages& pages) {
+    const QFontMetricsF metrics(pages.painter().font());
+    double widest = pages.lineHeight() * 4;
+    for (const QString& words : {Reports::tr("chosen, right"), Reports::tr("chosen, wrong"), Reports::tr("right answer")})
+        widest = std::max(widest, metrics.horizontalAdvance(QStringLiteral("5) ") + words));
+    return widest + pages.lineHeight();
+}
+
 // The answers in the boxes the student saw them in, the chosen and the right one marked.
 void paintAnswers(ReportPages& pages, const QuestionSlot& slot, const TestQuestion& question) {
-    const double indent = pages.lineHeight() * 6;
+    const double indent = markerMargin(pages);
     for (int box = 1; box <= 5; ++box) {
         const int answer = slot.AnswerOrder[std::size_t(box - 1)];
         if (answer < 1 || answer > 5 || question.answers[std::size_t(answer - 1)].isEmpty()) continue;

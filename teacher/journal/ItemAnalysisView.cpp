@@ -63,14 +63,14 @@ constexpr int QuestionColumnWidth = 320;
 
 QTableWidget* questionTable(const TestStats& test) {
     const bool withTexts = !test.testFile.isEmpty();
-    QStringList headers = {ItemAnalysisView::tr("Row"), ItemAnalysisView::tr("Asked"),
+    // The flags stand beside the count of answers they depend on, where they are seen without scrolling.
+    QStringList headers = {ItemAnalysisView::tr("Row"), ItemAnalysisView::tr("Asked"), ItemAnalysisView::tr("Flags"),
                            ItemAnalysisView::tr("Facility"), ItemAnalysisView::tr("SD"),
                            ItemAnalysisView::tr("Discrimination"), ItemAnalysisView::tr("Efficiency"),
                            ItemAnalysisView::tr("Upper/lower"), ItemAnalysisView::tr("Alpha if deleted"),
                            ItemAnalysisView::tr("Right (1)"), ItemAnalysisView::tr("Wrong 2"),
                            ItemAnalysisView::tr("Wrong 3"), ItemAnalysisView::tr("Wrong 4"),
-                           ItemAnalysisView::tr("Wrong 5"), ItemAnalysisView::tr("Unanswered"),
-                           ItemAnalysisView::tr("Flags")};
+                           ItemAnalysisView::tr("Wrong 5"), ItemAnalysisView::tr("Unanswered")};
     if (withTexts) headers.insert(QuestionColumn, ItemAnalysisView::tr("Question"));
     auto* table = new QTableWidget(int(test.questions.size()), int(headers.size()));
     table->setHorizontalHeaderLabels(headers);
@@ -80,11 +80,12 @@ QTableWidget* questionTable(const TestStats& test) {
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     for (int r = 0; r < int(test.questions.size()); ++r) {
         const QuestionStats& q = test.questions[std::size_t(r)];
-        QStringList cells = {QString::number(q.row), QString::number(q.asked), QLocale().toString(q.facility, 'f', 2),
+        QStringList cells = {QString::number(q.row), QString::number(q.asked), flagsOf(q),
+                             QLocale().toString(q.facility, 'f', 2),
                              figure(q.sd), figure(q.discrimination), figure(q.efficiency), figure(q.upperLower),
                              figure(q.alphaIfDeleted)};
         for (std::size_t k = 0; k < q.chosen.size(); ++k) cells << chosenWithThirds(q.chosen[k], q.chosenByThird[k]);
-        cells << QString::number(q.unanswered) << flagsOf(q);
+        cells << QString::number(q.unanswered);
         if (withTexts) cells.insert(QuestionColumn, q.text);
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);

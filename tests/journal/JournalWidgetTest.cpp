@@ -548,31 +548,40 @@ TEST_F(JournalWindow, PaperVariantsOfTheFilteredTestAreWrittenWithTheirKey) {
     }
 }
 
+// Saved from the detail, in English and with the Russian translation, whose longer markers are
+// not cut.
 TEST_F(JournalWindow, TheAttemptOfADetailIsSavedAsPdf) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
     useTestsFolder();
-    const QString pdf = dir.filePath("belov.pdf");
-    onModal<AttemptDetailView>([&](AttemptDetailView* detail) {
-        QPushButton* save = nullptr;
-        for (QPushButton* button : detail->findChildren<QPushButton*>())
-            if (button->text() == "Attempt as PDF...") save = button;
-        ASSERT_NE(save, nullptr);
-        QTimer::singleShot(0, [&] {
-            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(files, nullptr);
-            files->selectFile(pdf);
-            static_cast<QDialog*>(files)->accept();  // its own override, protected there
+    const auto savedText = [&](const QString& pdf) {
+        onModal<AttemptDetailView>([&](AttemptDetailView* detail) {
+            QPushButton* save = detail->findChildren<QPushButton*>().back();
+            QTimer::singleShot(0, [&] {
+                auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(files, nullptr);
+                files->selectFile(pdf);
+                static_cast<QDialog*>(files)->accept();  // its own override, protected there
+            });
+            save->click();
         });
-        save->click();
-    });
-    journal.showDetailOf(rowOf("Belov"));
-    QProcess text;
-    text.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        journal.showDetailOf(rowOf("Belov"));
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        EXPECT_TRUE(text.waitForFinished(60000));
+        return QString::fromUtf8(text.readAllStandardOutput());
+    };
+    const QString english = savedText(dir.filePath("belov.pdf"));
     for (const char* expected : {"Belov Ann", "Group G2, test \"Math\"", "2 of 4 correct", "Question 2", "answer 2 of 2",
-                                 "chosen, wrong", "right answer"})
-        EXPECT_TRUE(page.contains(expected)) << expected << "\n" << page.toStdString();
+                                 "1) chosen, wrong", "2) right answer"})
+        EXPECT_TRUE(english.contains(expected)) << expected << "\n" << english.toStdString();
+
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(":/translations/quizzard-teacher_ru"));
+    QCoreApplication::installTranslator(&russian);
+    const auto uninstall = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
+    const QString translated = savedText(dir.filePath("belov-ru.pdf"));
+    for (const char* expected : {"Группа G2, тест «Math»", "верно 2 из 4", "1) выбран, неверно", "2) верный ответ"})
+        EXPECT_TRUE(translated.contains(QString::fromUtf8(expected))) << expected << "\n" << translated.toStdString();
 }
 
 }  // namespace
