@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -304,7 +305,7 @@ void JournalWidget::showDetailOf(int proxyRow) {
     FoundQuestions found = indexer_->questionsOf(attempt.test);
     const StudentReport report{&attempt, marks_.markOf(attempt.test, attempt.correct, attempt.asked), found.rows, QLocale()};
     AttemptDetailView detail(attempt, std::move(found.rows), found.note, this);
-    detail.layout()->addWidget(studentReportButtons(&detail, report));
+    addStudentReportButtons(detail.findChild<QDialogButtonBox*>(), report);
     detail.exec();
 }
 
@@ -412,30 +413,25 @@ void JournalWidget::saveAs(const QString& filter, const QString& suffix,
     if (!error.isEmpty()) QMessageBox::warning(this, tr("Export"), tr("Could not export: %1").arg(error));
 }
 
-// Print or save one attempt as the detail shows it.
-QWidget* studentReportButtons(QWidget* parent, const StudentReport& report) {
-    auto* bar = new QWidget(parent);
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addStretch(1);
-    auto* print = new QPushButton(JournalWidget::tr("Print attempt..."), bar);
-    auto* pdf = new QPushButton(JournalWidget::tr("Attempt as PDF..."), bar);
-    layout->addWidget(print);
-    layout->addWidget(pdf);
-    QObject::connect(print, &QPushButton::clicked, bar, [bar, report] {
+// Print or save one attempt as the detail shows it, beside the detail's Close.
+void addStudentReportButtons(QDialogButtonBox* buttons, const StudentReport& report) {
+    QPushButton* print = buttons->addButton(JournalWidget::tr("Print attempt..."), QDialogButtonBox::ActionRole);
+    QPushButton* pdf = buttons->addButton(JournalWidget::tr("Attempt as PDF..."), QDialogButtonBox::ActionRole);
+    pdf->setObjectName(QStringLiteral("attemptPdf"));
+    QWidget* window = buttons->window();
+    QObject::connect(print, &QPushButton::clicked, window, [window, report] {
         QPrinter printer(QPrinter::ScreenResolution);
-        QPrintDialog dialog(&printer, bar);
+        QPrintDialog dialog(&printer, window);
         if (dialog.exec() == QDialog::Accepted) printStudentReport(printer, report);
     });
-    QObject::connect(pdf, &QPushButton::clicked, bar, [bar, report] {
+    QObject::connect(pdf, &QPushButton::clicked, window, [window, report] {
         const QString path = QFileDialog::getSaveFileName(
-            bar, JournalWidget::tr("Attempt as PDF"),
+            window, JournalWidget::tr("Attempt as PDF"),
             QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                 .filePath(QStringLiteral("%1 %2.pdf").arg(report.attempt->lastName, report.attempt->firstName)),
             JournalWidget::tr("PDF (*.pdf)"));
         if (path.isEmpty()) return;
         const QString error = writeStudentReportPdf(path, report);
-        if (!error.isEmpty()) QMessageBox::warning(bar, JournalWidget::tr("Export"), JournalWidget::tr("Could not export: %1").arg(error));
+        if (!error.isEmpty()) QMessageBox::warning(window, JournalWidget::tr("Export"), JournalWidget::tr("Could not export: %1").arg(error));
     });
-    return bar;
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QDialogButtonBox;
 class QDateEdit;
 class QCheckBox;
 class QFileSystemWatcher;
@@ -21,7 +22,7 @@ class QTimer;
 
 struct StudentReport;
 // The buttons that print or save the attempt of a detail window.
-QWidget* studentReportButtons(QWidget* parent, const StudentReport& report);
+void addStudentReportButtons(QDialogButtonBox* buttons, const StudentReport& report);
 
 class JournalWidget : public QWidget {
     Q_OBJECT

@@ -29,6 +29,7 @@ PaperVariantsDialog::PaperVariantsDialog(const PaperTest& test, int usualQuestio
     // Variants go to the teacher's documents, not to the results folder the workstations write to.
     path_->setText(QDir::toNativeSeparators(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                                 .filePath(tr("variants") + QStringLiteral(".pdf"))));
+    path_->setMinimumWidth(path_->fontMetrics().averageCharWidth() * 50);  // a whole path is read at a glance
     auto* browse = new QPushButton(tr("Browse..."), this);
     connect(browse, &QPushButton::clicked, this, &PaperVariantsDialog::choosePath);
     auto* pathRow = new QHBoxLayout;
@@ -88,7 +89,7 @@ void PaperVariantsDialog::accept() {
         QDialog::accept();
         return;
     }
-    problem_->setText(tr("Could not write: %1").arg(error));
+    problem_->setText(error);  // it names the file and the reason
     problem_->show();
 }
 

@@ -539,7 +539,7 @@ TEST_F(JournalWindow, PaperVariantsOfTheFilteredTestAreWrittenWithTheirKey) {
         dialog->accept();
     });
     journal.printVariants();
-    EXPECT_TRUE(refused.startsWith("Could not write: ")) << refused.toStdString();
+    EXPECT_TRUE(refused.startsWith("cannot write " + pdf + ".pdf: ")) << refused.toStdString();
     EXPECT_TRUE(notices.told.contains("variants-key.pdf")) << notices.told.toStdString();
     for (const char* name : {"paper/variants.pdf", "paper/variants-key.pdf"}) {
         QFile file(dir.filePath(name));
@@ -555,7 +555,8 @@ TEST_F(JournalWindow, TheAttemptOfADetailIsSavedAsPdf) {
     useTestsFolder();
     const auto savedText = [&](const QString& pdf) {
         onModal<AttemptDetailView>([&](AttemptDetailView* detail) {
-            QPushButton* save = detail->findChildren<QPushButton*>().back();
+            auto* save = detail->findChild<QPushButton*>("attemptPdf");
+            ASSERT_NE(save, nullptr);
             QTimer::singleShot(0, [&] {
                 auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
                 ASSERT_NE(files, nullptr);
