@@ -711,77 +711,77 @@
         <translation>Questions are drawn %1 at a time from a pool of %2, so each was answered by few students: read its figures with care.</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
         <source>Row</source>
         <translation>Row</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
         <source>Asked</source>
         <translation>Asked</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
         <source>Facility</source>
         <translation>Facility</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
         <source>SD</source>
         <translation>SD</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="69"/>
         <source>Discrimination</source>
         <translation>Discrimination</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="69"/>
         <source>Efficiency</source>
         <translation>Efficiency</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="69"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="70"/>
         <source>Upper/lower</source>
         <translation>Upper/lower</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="69"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="70"/>
         <source>Alpha if deleted</source>
         <translation>Alpha if deleted</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="70"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="71"/>
         <source>Right (1)</source>
         <translation>Right (1)</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="70"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="71"/>
         <source>Wrong 2</source>
         <translation>Wrong 2</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="71"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="72"/>
         <source>Wrong 3</source>
         <translation>Wrong 3</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="71"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="72"/>
         <source>Wrong 4</source>
         <translation>Wrong 4</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="72"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="73"/>
         <source>Wrong 5</source>
         <translation>Wrong 5</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="72"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="73"/>
         <source>Unanswered</source>
         <translation>Unanswered</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="73"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
         <source>Flags</source>
         <translation>Flags</translation>
     </message>
@@ -791,37 +791,37 @@
         <translation>Question</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="109"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="110"/>
         <source>Attempts</source>
         <translation>Attempts</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="119"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="120"/>
         <source>Score distribution, percent</source>
         <translation>Score distribution, percent</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="139"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="140"/>
         <source>Item analysis</source>
         <translation>Item analysis</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="141"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="142"/>
         <source>Discrimination: point-biserial correlation of the question with the rest of the score. Answers: times chosen (by the upper/middle/lower third of the class by score).</source>
         <translation>Discrimination: point-biserial correlation of the question with the rest of the score. Answers: times chosen (by the upper/middle/lower third of the class by score).</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="151"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="152"/>
         <source>Flag questions answered at least</source>
         <translation>Flag questions answered at least</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="156"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="157"/>
         <source>times; below that a row says its sample is too small.</source>
         <translation>times; below that a row says its sample is too small.</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="191"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="192"/>
         <source>%1 (%2 attempts)</source>
         <translation>%1 (%2 attempts)</translation>
     </message>
@@ -887,154 +887,154 @@
         <translation>Quizzard: results journal</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="53"/>
+        <location filename="../journal/JournalWidget.cpp" line="54"/>
         <source>All</source>
         <translation>All</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="115"/>
+        <location filename="../journal/JournalWidget.cpp" line="116"/>
         <source>Results folder:</source>
         <translation>Results folder:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="119"/>
+        <location filename="../journal/JournalWidget.cpp" line="120"/>
         <source>Recent folders</source>
         <translation>Recent folders</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="124"/>
+        <location filename="../journal/JournalWidget.cpp" line="125"/>
         <source>Open folder...</source>
         <translation>Open folder...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="134"/>
+        <location filename="../journal/JournalWidget.cpp" line="135"/>
         <source>Tests folder:</source>
         <translation>Tests folder:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="139"/>
+        <location filename="../journal/JournalWidget.cpp" line="140"/>
         <source>Tests folder...</source>
         <translation>Tests folder...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="149"/>
+        <location filename="../journal/JournalWidget.cpp" line="150"/>
         <source>From</source>
         <translation>From</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="157"/>
+        <location filename="../journal/JournalWidget.cpp" line="158"/>
         <source>Name search</source>
         <translation>Name search</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="161"/>
+        <location filename="../journal/JournalWidget.cpp" line="162"/>
         <source>to</source>
         <translation>to</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="163"/>
+        <location filename="../journal/JournalWidget.cpp" line="164"/>
         <source>Group:</source>
         <translation>Group:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="165"/>
+        <location filename="../journal/JournalWidget.cpp" line="166"/>
         <source>Test:</source>
         <translation>Test:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="188"/>
+        <location filename="../journal/JournalWidget.cpp" line="189"/>
         <source>Attempt...</source>
         <translation>Attempt...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="192"/>
+        <location filename="../journal/JournalWidget.cpp" line="193"/>
         <source>Item analysis...</source>
         <translation>Item analysis...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="193"/>
+        <location filename="../journal/JournalWidget.cpp" line="194"/>
         <source>Question matrix...</source>
         <translation>Question matrix...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="194"/>
+        <location filename="../journal/JournalWidget.cpp" line="195"/>
         <source>Paper variants...</source>
         <translation>Paper variants...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="195"/>
+        <location filename="../journal/JournalWidget.cpp" line="196"/>
         <source>Mark scales...</source>
         <translation>Mark scales...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="197"/>
+        <location filename="../journal/JournalWidget.cpp" line="198"/>
         <source>CSV...</source>
         <translation>CSV...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="197"/>
-        <location filename="../journal/JournalWidget.cpp" line="199"/>
+        <location filename="../journal/JournalWidget.cpp" line="198"/>
+        <location filename="../journal/JournalWidget.cpp" line="200"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="198"/>
+        <location filename="../journal/JournalWidget.cpp" line="199"/>
         <source>XLSX...</source>
         <translation>XLSX...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="198"/>
+        <location filename="../journal/JournalWidget.cpp" line="199"/>
         <source>Spreadsheet (*.xlsx)</source>
         <translation>Spreadsheet (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="199"/>
+        <location filename="../journal/JournalWidget.cpp" line="200"/>
         <source>Matrix CSV...</source>
         <translation>Matrix CSV...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="200"/>
+        <location filename="../journal/JournalWidget.cpp" line="201"/>
         <source>Student pages</source>
         <translation>Student pages</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="201"/>
+        <location filename="../journal/JournalWidget.cpp" line="202"/>
         <source>The class report adds a page per attempt, each question with the answer chosen</source>
         <translation>The class report adds a page per attempt, each question with the answer chosen</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="203"/>
+        <location filename="../journal/JournalWidget.cpp" line="204"/>
         <source>PDF...</source>
         <translation>PDF...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="203"/>
-        <location filename="../journal/JournalWidget.cpp" line="435"/>
+        <location filename="../journal/JournalWidget.cpp" line="204"/>
+        <location filename="../journal/JournalWidget.cpp" line="432"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="204"/>
+        <location filename="../journal/JournalWidget.cpp" line="205"/>
         <source>Print...</source>
         <translation>Print...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="226"/>
+        <location filename="../journal/JournalWidget.cpp" line="227"/>
         <source>Results folder</source>
         <translation>Results folder</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="238"/>
+        <location filename="../journal/JournalWidget.cpp" line="239"/>
         <source>Tests folder</source>
         <translation>Tests folder</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="244"/>
+        <location filename="../journal/JournalWidget.cpp" line="245"/>
         <source>looking for tests...</source>
         <translation>looking for tests...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="248"/>
+        <location filename="../journal/JournalWidget.cpp" line="249"/>
         <source>%n test(s) found</source>
         <translation>
             <numerusform>%n test found</numerusform>
@@ -1042,7 +1042,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="249"/>
+        <location filename="../journal/JournalWidget.cpp" line="250"/>
         <source>, %n not read</source>
         <translation>
             <numerusform>, %n not read</numerusform>
@@ -1050,70 +1050,70 @@
         </translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="290"/>
+        <location filename="../journal/JournalWidget.cpp" line="291"/>
         <source>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</source>
         <translation>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="296"/>
+        <location filename="../journal/JournalWidget.cpp" line="297"/>
         <source>Skipped, not whole records: %1</source>
         <translation>Skipped, not whole records: %1</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="297"/>
+        <location filename="../journal/JournalWidget.cpp" line="298"/>
         <source> and %1 more</source>
         <translation> and %1 more</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="323"/>
+        <location filename="../journal/JournalWidget.cpp" line="324"/>
         <source>No question texts for %1: no test of that title in the tests folder could be read.</source>
         <translation>No question texts for %1: no test of that title in the tests folder could be read.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="390"/>
-        <location filename="../journal/JournalWidget.cpp" line="395"/>
+        <location filename="../journal/JournalWidget.cpp" line="391"/>
+        <location filename="../journal/JournalWidget.cpp" line="396"/>
         <source>Paper variants</source>
         <translation>Paper variants</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="390"/>
+        <location filename="../journal/JournalWidget.cpp" line="391"/>
         <source>Choose a test in the filter first.</source>
         <translation>Choose a test in the filter first.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="421"/>
+        <location filename="../journal/JournalWidget.cpp" line="418"/>
         <source>Print attempt...</source>
         <translation>Print attempt...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="422"/>
+        <location filename="../journal/JournalWidget.cpp" line="419"/>
         <source>Attempt as PDF...</source>
         <translation>Attempt as PDF...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="432"/>
+        <location filename="../journal/JournalWidget.cpp" line="429"/>
         <source>Attempt as PDF</source>
         <translation>Attempt as PDF</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="407"/>
+        <location filename="../journal/JournalWidget.cpp" line="408"/>
         <source>journal</source>
         <translation>journal</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="408"/>
+        <location filename="../journal/JournalWidget.cpp" line="409"/>
         <source>Export the journal as shown</source>
         <translation>Export the journal as shown</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="412"/>
-        <location filename="../journal/JournalWidget.cpp" line="438"/>
+        <location filename="../journal/JournalWidget.cpp" line="413"/>
+        <location filename="../journal/JournalWidget.cpp" line="435"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="412"/>
-        <location filename="../journal/JournalWidget.cpp" line="438"/>
+        <location filename="../journal/JournalWidget.cpp" line="413"/>
+        <location filename="../journal/JournalWidget.cpp" line="435"/>
         <source>Could not export: %1</source>
         <translation>Could not export: %1</translation>
     </message>
@@ -1367,7 +1367,7 @@
     <name>PaperVariantsDialog</name>
     <message>
         <location filename="../journal/PaperVariantsDialog.cpp" line="23"/>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="97"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="98"/>
         <source>Paper variants: %1</source>
         <translation>Paper variants: %1</translation>
     </message>
@@ -1377,57 +1377,52 @@
         <translation>variants</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="32"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="33"/>
         <source>Browse...</source>
         <translation>Browse...</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="38"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="39"/>
         <source>Variants:</source>
         <translation>Variants:</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="39"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="40"/>
         <source>Questions in each (of %1):</source>
         <translation>Questions in each (of %1):</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="40"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="41"/>
         <source>PDF file:</source>
         <translation>PDF file:</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="43"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="44"/>
         <source>The answer key is written beside it, with &quot;-key&quot; added to the name.</source>
         <translation>The answer key is written beside it, with &quot;-key&quot; added to the name.</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="61"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="62"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="72"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="73"/>
         <source>Writing the variants...</source>
         <translation>Writing the variants...</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="86"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="87"/>
         <source>Choose the PDF file.</source>
         <translation>Choose the PDF file.</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="91"/>
-        <source>Could not write: %1</source>
-        <translation>Could not write: %1</translation>
-    </message>
-    <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="98"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="99"/>
         <source>The test has no questions.</source>
         <translation>The test has no questions.</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="104"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="105"/>
         <source>The variants are in %1, the answer key in %2.</source>
         <translation>The variants are in %1, the answer key in %2.</translation>
     </message>
@@ -1757,62 +1752,65 @@
         <translation>Answer</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="15"/>
+        <location filename="../../reports/StudentReport.cpp" line="17"/>
         <source>unanswered</source>
         <translation>unanswered</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="16"/>
+        <location filename="../../reports/StudentReport.cpp" line="18"/>
         <source>right</source>
         <translation>right</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="16"/>
+        <location filename="../../reports/StudentReport.cpp" line="18"/>
         <source>wrong</source>
         <translation>wrong</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="32"/>
+        <location filename="../../reports/StudentReport.cpp" line="34"/>
         <source>Group %1, test &quot;%2&quot;</source>
         <translation>Group %1, test &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="33"/>
+        <location filename="../../reports/StudentReport.cpp" line="35"/>
         <source>%1, time spent %2</source>
         <translation>%1, time spent %2</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="34"/>
+        <location filename="../../reports/StudentReport.cpp" line="36"/>
         <source>%1 of %2 correct (%3%), %4 points, mark %5</source>
         <translation>%1 of %2 correct (%3%), %4 points, mark %5</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="53"/>
+        <location filename="../../reports/StudentReport.cpp" line="49"/>
+        <location filename="../../reports/StudentReport.cpp" line="64"/>
         <source>chosen, right</source>
         <translation>chosen, right</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="53"/>
+        <location filename="../../reports/StudentReport.cpp" line="49"/>
+        <location filename="../../reports/StudentReport.cpp" line="64"/>
         <source>chosen, wrong</source>
         <translation>chosen, wrong</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="54"/>
+        <location filename="../../reports/StudentReport.cpp" line="49"/>
+        <location filename="../../reports/StudentReport.cpp" line="65"/>
         <source>right answer</source>
         <translation>right answer</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="62"/>
+        <location filename="../../reports/StudentReport.cpp" line="73"/>
         <source>Question %1 (row %2): %3</source>
         <translation>Question %1 (row %2): %3</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="67"/>
+        <location filename="../../reports/StudentReport.cpp" line="78"/>
         <source>Answer chosen: %1 (box %2)</source>
         <translation>Answer chosen: %1 (box %2)</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="81"/>
+        <location filename="../../reports/StudentReport.cpp" line="92"/>
         <source>The test file was not found: questions are shown by their row.</source>
         <translation>The test file was not found: questions are shown by their row.</translation>
     </message>

@@ -711,77 +711,77 @@
         <translation>Вопросы выбираются по %1 из %2, поэтому на каждый ответило мало учащихся: к его показателям относитесь осторожно.</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
         <source>Row</source>
         <translation>Строка</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="66"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
         <source>Asked</source>
         <translation>Задан</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
         <source>Facility</source>
         <translation>Лёгкость</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
         <source>SD</source>
         <translation>СО</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="69"/>
         <source>Discrimination</source>
         <translation>Различающая сила</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="68"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="69"/>
         <source>Efficiency</source>
         <translation>Эффективность</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="69"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="70"/>
         <source>Upper/lower</source>
         <translation>Верх/низ</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="69"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="70"/>
         <source>Alpha if deleted</source>
         <translation>Альфа без вопроса</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="70"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="71"/>
         <source>Right (1)</source>
         <translation>Верный (1)</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="70"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="71"/>
         <source>Wrong 2</source>
         <translation>Неверный 2</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="71"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="72"/>
         <source>Wrong 3</source>
         <translation>Неверный 3</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="71"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="72"/>
         <source>Wrong 4</source>
         <translation>Неверный 4</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="72"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="73"/>
         <source>Wrong 5</source>
         <translation>Неверный 5</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="72"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="73"/>
         <source>Unanswered</source>
         <translation>Без ответа</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="73"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="67"/>
         <source>Flags</source>
         <translation>Отметки</translation>
     </message>
@@ -791,37 +791,37 @@
         <translation>Вопрос</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="109"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="110"/>
         <source>Attempts</source>
         <translation>Попытки</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="119"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="120"/>
         <source>Score distribution, percent</source>
         <translation>Распределение результатов, процент</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="139"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="140"/>
         <source>Item analysis</source>
         <translation>Анализ вопросов</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="141"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="142"/>
         <source>Discrimination: point-biserial correlation of the question with the rest of the score. Answers: times chosen (by the upper/middle/lower third of the class by score).</source>
         <translation>Различающая сила: точечно-бисериальная корреляция вопроса с остальным результатом. Ответы: сколько раз выбран (верхней/средней/нижней третью класса по результату).</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="151"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="152"/>
         <source>Flag questions answered at least</source>
         <translation>Отмечать вопросы, на которые ответили не меньше</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="156"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="157"/>
         <source>times; below that a row says its sample is too small.</source>
         <translation>раз; иначе в строке сказано, что ответов мало.</translation>
     </message>
     <message>
-        <location filename="../journal/ItemAnalysisView.cpp" line="191"/>
+        <location filename="../journal/ItemAnalysisView.cpp" line="192"/>
         <source>%1 (%2 attempts)</source>
         <translation>%1 (попыток: %2)</translation>
     </message>
@@ -887,154 +887,154 @@
         <translation>Quizzard: журнал результатов</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="53"/>
+        <location filename="../journal/JournalWidget.cpp" line="54"/>
         <source>All</source>
         <translation>Все</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="115"/>
+        <location filename="../journal/JournalWidget.cpp" line="116"/>
         <source>Results folder:</source>
         <translation>Папка результатов:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="119"/>
+        <location filename="../journal/JournalWidget.cpp" line="120"/>
         <source>Recent folders</source>
         <translation>Недавние папки</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="124"/>
+        <location filename="../journal/JournalWidget.cpp" line="125"/>
         <source>Open folder...</source>
         <translation>Открыть папку...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="134"/>
+        <location filename="../journal/JournalWidget.cpp" line="135"/>
         <source>Tests folder:</source>
         <translation>Папка тестов:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="139"/>
+        <location filename="../journal/JournalWidget.cpp" line="140"/>
         <source>Tests folder...</source>
         <translation>Папка тестов...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="149"/>
+        <location filename="../journal/JournalWidget.cpp" line="150"/>
         <source>From</source>
         <translation>С</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="157"/>
+        <location filename="../journal/JournalWidget.cpp" line="158"/>
         <source>Name search</source>
         <translation>Поиск по имени</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="161"/>
+        <location filename="../journal/JournalWidget.cpp" line="162"/>
         <source>to</source>
         <translation>по</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="163"/>
+        <location filename="../journal/JournalWidget.cpp" line="164"/>
         <source>Group:</source>
         <translation>Группа:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="165"/>
+        <location filename="../journal/JournalWidget.cpp" line="166"/>
         <source>Test:</source>
         <translation>Тест:</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="188"/>
+        <location filename="../journal/JournalWidget.cpp" line="189"/>
         <source>Attempt...</source>
         <translation>Попытка...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="192"/>
+        <location filename="../journal/JournalWidget.cpp" line="193"/>
         <source>Item analysis...</source>
         <translation>Анализ вопросов...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="193"/>
+        <location filename="../journal/JournalWidget.cpp" line="194"/>
         <source>Question matrix...</source>
         <translation>Матрица ответов...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="194"/>
+        <location filename="../journal/JournalWidget.cpp" line="195"/>
         <source>Paper variants...</source>
         <translation>Бумажные варианты...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="195"/>
+        <location filename="../journal/JournalWidget.cpp" line="196"/>
         <source>Mark scales...</source>
         <translation>Шкалы оценок...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="197"/>
+        <location filename="../journal/JournalWidget.cpp" line="198"/>
         <source>CSV...</source>
         <translation>CSV...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="197"/>
-        <location filename="../journal/JournalWidget.cpp" line="199"/>
+        <location filename="../journal/JournalWidget.cpp" line="198"/>
+        <location filename="../journal/JournalWidget.cpp" line="200"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="198"/>
+        <location filename="../journal/JournalWidget.cpp" line="199"/>
         <source>XLSX...</source>
         <translation>XLSX...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="198"/>
+        <location filename="../journal/JournalWidget.cpp" line="199"/>
         <source>Spreadsheet (*.xlsx)</source>
         <translation>Таблица (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="199"/>
+        <location filename="../journal/JournalWidget.cpp" line="200"/>
         <source>Matrix CSV...</source>
         <translation>Матрица CSV...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="200"/>
+        <location filename="../journal/JournalWidget.cpp" line="201"/>
         <source>Student pages</source>
         <translation>Страницы учащихся</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="201"/>
+        <location filename="../journal/JournalWidget.cpp" line="202"/>
         <source>The class report adds a page per attempt, each question with the answer chosen</source>
         <translation>Отчёт по классу добавляет страницу на каждую попытку: каждый вопрос с выбранным ответом</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="203"/>
+        <location filename="../journal/JournalWidget.cpp" line="204"/>
         <source>PDF...</source>
         <translation>PDF...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="203"/>
-        <location filename="../journal/JournalWidget.cpp" line="435"/>
+        <location filename="../journal/JournalWidget.cpp" line="204"/>
+        <location filename="../journal/JournalWidget.cpp" line="432"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="204"/>
+        <location filename="../journal/JournalWidget.cpp" line="205"/>
         <source>Print...</source>
         <translation>Печать...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="226"/>
+        <location filename="../journal/JournalWidget.cpp" line="227"/>
         <source>Results folder</source>
         <translation>Папка результатов</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="238"/>
+        <location filename="../journal/JournalWidget.cpp" line="239"/>
         <source>Tests folder</source>
         <translation>Папка тестов</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="244"/>
+        <location filename="../journal/JournalWidget.cpp" line="245"/>
         <source>looking for tests...</source>
         <translation>поиск тестов...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="248"/>
+        <location filename="../journal/JournalWidget.cpp" line="249"/>
         <source>%n test(s) found</source>
         <translation>
             <numerusform>найден %n тест</numerusform>
@@ -1043,7 +1043,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../journal/JournalWidget.cpp" line="249"/>
+        <location filename="../journal/JournalWidget.cpp" line="250"/>
         <source>, %n not read</source>
         <translation>
             <numerusform>, %n не прочитан</numerusform>
@@ -1052,70 +1052,70 @@
         </translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="290"/>
+        <location filename="../journal/JournalWidget.cpp" line="291"/>
         <source>Shown: %1. Mean: %2%. Median: %3%. Marks: 5 - %4, 4 - %5, 3 - %6, 2 - %7.</source>
         <translation>Показано: %1. Среднее: %2%. Медиана: %3%. Оценки: 5 — %4, 4 — %5, 3 — %6, 2 — %7.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="296"/>
+        <location filename="../journal/JournalWidget.cpp" line="297"/>
         <source>Skipped, not whole records: %1</source>
         <translation>Пропущено, не целые записи: %1</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="297"/>
+        <location filename="../journal/JournalWidget.cpp" line="298"/>
         <source> and %1 more</source>
         <translation> и ещё %1</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="323"/>
+        <location filename="../journal/JournalWidget.cpp" line="324"/>
         <source>No question texts for %1: no test of that title in the tests folder could be read.</source>
         <translation>Нет текстов вопросов для %1: в папке тестов не удалось прочитать тест с таким названием.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="390"/>
-        <location filename="../journal/JournalWidget.cpp" line="395"/>
+        <location filename="../journal/JournalWidget.cpp" line="391"/>
+        <location filename="../journal/JournalWidget.cpp" line="396"/>
         <source>Paper variants</source>
         <translation>Бумажные варианты</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="390"/>
+        <location filename="../journal/JournalWidget.cpp" line="391"/>
         <source>Choose a test in the filter first.</source>
         <translation>Сначала выберите тест в фильтре.</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="421"/>
+        <location filename="../journal/JournalWidget.cpp" line="418"/>
         <source>Print attempt...</source>
         <translation>Печать попытки...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="422"/>
+        <location filename="../journal/JournalWidget.cpp" line="419"/>
         <source>Attempt as PDF...</source>
         <translation>Попытка в PDF...</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="432"/>
+        <location filename="../journal/JournalWidget.cpp" line="429"/>
         <source>Attempt as PDF</source>
         <translation>Попытка в PDF</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="407"/>
+        <location filename="../journal/JournalWidget.cpp" line="408"/>
         <source>journal</source>
         <translation>журнал</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="408"/>
+        <location filename="../journal/JournalWidget.cpp" line="409"/>
         <source>Export the journal as shown</source>
         <translation>Экспорт показанного журнала</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="412"/>
-        <location filename="../journal/JournalWidget.cpp" line="438"/>
+        <location filename="../journal/JournalWidget.cpp" line="413"/>
+        <location filename="../journal/JournalWidget.cpp" line="435"/>
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
     <message>
-        <location filename="../journal/JournalWidget.cpp" line="412"/>
-        <location filename="../journal/JournalWidget.cpp" line="438"/>
+        <location filename="../journal/JournalWidget.cpp" line="413"/>
+        <location filename="../journal/JournalWidget.cpp" line="435"/>
         <source>Could not export: %1</source>
         <translation>Не удалось экспортировать: %1</translation>
     </message>
@@ -1369,7 +1369,7 @@
     <name>PaperVariantsDialog</name>
     <message>
         <location filename="../journal/PaperVariantsDialog.cpp" line="23"/>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="97"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="98"/>
         <source>Paper variants: %1</source>
         <translation>Варианты на бумаге: %1</translation>
     </message>
@@ -1379,57 +1379,52 @@
         <translation>варианты</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="32"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="33"/>
         <source>Browse...</source>
         <translation>Обзор...</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="38"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="39"/>
         <source>Variants:</source>
         <translation>Вариантов:</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="39"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="40"/>
         <source>Questions in each (of %1):</source>
         <translation>Вопросов в каждом (из %1):</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="40"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="41"/>
         <source>PDF file:</source>
         <translation>Файл PDF:</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="43"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="44"/>
         <source>The answer key is written beside it, with &quot;-key&quot; added to the name.</source>
         <translation>Ключ ответов записывается рядом, с «-key» в конце имени.</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="61"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="62"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="72"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="73"/>
         <source>Writing the variants...</source>
         <translation>Варианты записываются...</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="86"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="87"/>
         <source>Choose the PDF file.</source>
         <translation>Выберите файл PDF.</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="91"/>
-        <source>Could not write: %1</source>
-        <translation>Не удалось записать: %1</translation>
-    </message>
-    <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="98"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="99"/>
         <source>The test has no questions.</source>
         <translation>В тесте нет вопросов.</translation>
     </message>
     <message>
-        <location filename="../journal/PaperVariantsDialog.cpp" line="104"/>
+        <location filename="../journal/PaperVariantsDialog.cpp" line="105"/>
         <source>The variants are in %1, the answer key in %2.</source>
         <translation>Варианты записаны в %1, ключ ответов — в %2.</translation>
     </message>
@@ -1759,62 +1754,65 @@
         <translation>Ответ</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="15"/>
+        <location filename="../../reports/StudentReport.cpp" line="17"/>
         <source>unanswered</source>
         <translation>без ответа</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="16"/>
+        <location filename="../../reports/StudentReport.cpp" line="18"/>
         <source>right</source>
         <translation>верно</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="16"/>
+        <location filename="../../reports/StudentReport.cpp" line="18"/>
         <source>wrong</source>
         <translation>неверно</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="32"/>
+        <location filename="../../reports/StudentReport.cpp" line="34"/>
         <source>Group %1, test &quot;%2&quot;</source>
         <translation>Группа %1, тест «%2»</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="33"/>
+        <location filename="../../reports/StudentReport.cpp" line="35"/>
         <source>%1, time spent %2</source>
         <translation>%1, время %2</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="34"/>
+        <location filename="../../reports/StudentReport.cpp" line="36"/>
         <source>%1 of %2 correct (%3%), %4 points, mark %5</source>
         <translation>верно %1 из %2 (%3%), баллов %4, оценка %5</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="53"/>
+        <location filename="../../reports/StudentReport.cpp" line="49"/>
+        <location filename="../../reports/StudentReport.cpp" line="64"/>
         <source>chosen, right</source>
         <translation>выбран, верно</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="53"/>
+        <location filename="../../reports/StudentReport.cpp" line="49"/>
+        <location filename="../../reports/StudentReport.cpp" line="64"/>
         <source>chosen, wrong</source>
         <translation>выбран, неверно</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="54"/>
+        <location filename="../../reports/StudentReport.cpp" line="49"/>
+        <location filename="../../reports/StudentReport.cpp" line="65"/>
         <source>right answer</source>
         <translation>верный ответ</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="62"/>
+        <location filename="../../reports/StudentReport.cpp" line="73"/>
         <source>Question %1 (row %2): %3</source>
         <translation>Вопрос %1 (строка %2): %3</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="67"/>
+        <location filename="../../reports/StudentReport.cpp" line="78"/>
         <source>Answer chosen: %1 (box %2)</source>
         <translation>Выбран ответ %1 (поле %2)</translation>
     </message>
     <message>
-        <location filename="../../reports/StudentReport.cpp" line="81"/>
+        <location filename="../../reports/StudentReport.cpp" line="92"/>
         <source>The test file was not found: questions are shown by their row.</source>
         <translation>Файл теста не найден: вопросы показаны номерами строк.</translation>
     </message>
