@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTextDocument>
 #include <algorithm>
+#include <memory>
 
 std::vector<PaperVariant> drawVariants(const PaperTest& test, int count, int questionsEach) {
     const int rows = int(test.rows.size());
@@ -49,25 +50,24 @@ QString variantFooter(const PaperTest& test, int number) {
     return Reports::tr("%1, variant %2").arg(test.title).arg(number);
 }
 
+// A question with its answers numbered as drawn, kept on one page when it fits on one.
 void paintQuestion(ReportPages& pages, const PaperTest& test, int position, const QuestionSlot& slot) {
     const TestQuestion& question = questionOf(test, slot);
     QTextDocument text;
     readRtf(question.question, text);
-    pages.ensureRoom(pages.lineHeight() * 3);
+    const double indent = pages.lineHeight() * 2;
+    std::vector<std::unique_ptr<QTextDocument>> answers;
+    double height = pages.lineHeight() + pages.fit(text);
+    for (int answer : answersOnPaper(question, slot)) {
+        answers.push_back(std::make_unique<QTextDocument>());
+        readRtf(question.answers[std::size_t(answer - 1)], *answers.back());
+        height += pages.fit(*answers.back(), indent);
+    }
+    pages.ensureRoom(height);
     pages.line(Reports::tr("Question %1").arg(position), true);
     pages.document(text);
-    const double indent = pages.lineHeight() * 2;
-    int number = 0;
-    for (int answer : answersOnPaper(question, slot)) {
-        QTextDocument answerText;
-        readRtf(question.answers[std::size_t(answer - 1)], answerText);
-        answerText.setDefaultFont(pages.painter().font());
-        answerText.setTextWidth(pages.width() - indent);
-        pages.ensureRoom(answerText.size().height());
-        pages.painter().drawText(QRectF(0, pages.y, indent, pages.lineHeight()), Qt::AlignLeft | Qt::AlignTop,
-                                 QStringLiteral("%1)").arg(++number));
-        pages.document(answerText, indent);
-    }
+    for (std::size_t n = 0; n < answers.size(); ++n)
+        pages.labelledDocument(*answers[n], QStringLiteral("%1)").arg(n + 1), indent);
     pages.gap();
 }
 
@@ -141,6 +141,11 @@ QString writeVariantsPdf(const QString& path, const PaperTest& test, const std::
 QString writeAnswerKeyPdf(const QString& path, const PaperTest& test, const std::vector<PaperVariant>& variants) {
     return writeReportPdf(path, keyFooter(test), QPageLayout::Portrait, keyFooter(test),
                           [&](ReportPages& pages) { paintAnswerKey(pages, test, variants); });
+}
+
+QString writeVariantsWithKey(const QString& path, const PaperTest& test, const std::vector<PaperVariant>& variants) {
+    const QString error = writeVariantsPdf(path, test, variants);
+    return error.isEmpty() ? writeAnswerKeyPdf(answerKeyPathFor(path), test, variants) : error;
 }
 
 void printVariants(QPagedPaintDevice& device, const PaperTest& test, const std::vector<PaperVariant>& variants) {

@@ -14,6 +14,14 @@ struct PaperTest {
     std::vector<TestQuestion> rows;  // table Test, rows[r - 1] being row r
 };
 
+// A test of any list of questions that hold a question and its five answers, as a test document does.
+template <typename Questions>
+PaperTest paperTestOf(const QString& title, const Questions& questions) {
+    PaperTest test{title, {}};
+    for (const auto& q : questions) test.rows.push_back({q.question, q.answers});
+    return test;
+}
+
 struct PaperVariant {
     int number = 0;
     std::vector<QuestionSlot> questions;  // the row asked at each position and its answers' order
@@ -34,6 +42,8 @@ void paintAnswerKey(ReportPages& pages, const PaperTest& test, const std::vector
 // Empty on success, otherwise why not; an old file stays then.
 QString writeVariantsPdf(const QString& path, const PaperTest& test, const std::vector<PaperVariant>& variants);
 QString writeAnswerKeyPdf(const QString& path, const PaperTest& test, const std::vector<PaperVariant>& variants);
+// The variants at path and their answer key beside them, at answerKeyPathFor(path).
+QString writeVariantsWithKey(const QString& path, const PaperTest& test, const std::vector<PaperVariant>& variants);
 void printVariants(QPagedPaintDevice& device, const PaperTest& test, const std::vector<PaperVariant>& variants);
 void printAnswerKey(QPagedPaintDevice& device, const PaperTest& test, const std::vector<PaperVariant>& variants);
 // KEY.pdf beside OUT.pdf: "OUT-key.pdf".

@@ -5,7 +5,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -26,6 +29,22 @@ int countPages(const QPageLayout& layout, const PagePainter& paint) {
     ReportPages pages(pdf, painter, 0, {});
     paint(pages);
     return pages.pageNumber();
+}
+
+// The font of the text's first character, what the text names filled in from its default font.
+QFont startingFont(QTextDocument& document) {
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::NextCharacter);  // a cursor has the format of the character before it
+    return cursor.charFormat().font().resolve(document.defaultFont());
+}
+
+// Where the first line of laid-out text stands, from the text's top.
+double firstBaseline(QTextDocument& document) {
+    const QTextLayout* layout = document.begin().layout();
+    if (!layout || layout->lineCount() == 0)
+        return document.documentMargin() + QFontMetricsF(document.defaultFont()).ascent();
+    const QTextLine first = layout->lineAt(0);
+    return layout->position().y() + first.y() + first.ascent();
 }
 
 }  // namespace
@@ -113,16 +132,35 @@ void ReportPages::tableRow(const QStringList& cells, const std::vector<double>& 
     y += height;
 }
 
-void ReportPages::document(QTextDocument& document, double indent) {
+double ReportPages::fit(QTextDocument& document, double indent) const {
     document.setDefaultFont(painter_.font());
     document.setTextWidth(width_ - indent);
-    const double height = document.size().height();
+    return document.size().height();
+}
+
+void ReportPages::document(QTextDocument& document, double indent) {
+    const double height = fit(document, indent);
     ensureRoom(height);
     painter_.save();
     painter_.translate(indent, y);
     document.drawContents(&painter_);
     painter_.restore();
     y += height;
+}
+
+void ReportPages::labelledDocument(QTextDocument& document, const QString& label, double indent,
+                                   const std::optional<QFont>& labelFont, const QColor& background) {
+    const double height = fit(document, indent);
+    ensureRoom(height);
+    const QFont font = labelFont ? *labelFont : startingFont(document);
+    constexpr double Padding = 2;
+    painter_.save();
+    if (background.isValid()) painter_.fillRect(QRectF(0, y, indent, height), background);
+    painter_.setFont(font);
+    painter_.drawText(QPointF(Padding, y + firstBaseline(document)),
+                      QFontMetricsF(font).elidedText(label, Qt::ElideRight, indent - 2 * Padding));
+    painter_.restore();
+    this->document(document, indent);
 }
 
 void paintPages(QPagedPaintDevice& device, const QString& footer, const PagePainter& paint) {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -35,6 +36,15 @@ public:
     void tableRow(const QStringList& cells, const std::vector<double>& shares, bool bold = false,
                   const std::vector<QColor>& backgrounds = {}, double indent = 0);
     void document(QTextDocument& document, double indent = 0);  // rich text with its pictures
+    // Rich text with a label in the margin at its left, standing on the baseline of the text's
+    // first line: an answer's number beside the answer. The label is set in labelFont, or in the
+    // font the text starts with, so that "1)" is as large as the answer it numbers; a valid
+    // background fills the margin beside the whole text.
+    void labelledDocument(QTextDocument& document, const QString& label, double indent,
+                          const std::optional<QFont>& labelFont = std::nullopt, const QColor& background = {});
+    // Lays the text out to the page's width less indent, in the page's font where it names none;
+    // returns its height, so that a block of several texts can be kept on one page.
+    double fit(QTextDocument& document, double indent = 0) const;
     int pageNumber() const { return page_; }
     void setFooter(const QString& footer) { footer_ = footer; }  // from this page on
 

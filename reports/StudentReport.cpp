@@ -3,7 +3,9 @@
 #include "Reports.h"
 #include "RtfReader.h"
 
+#include <QFontMetricsF>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 
@@ -40,25 +42,29 @@ void paintHeader(ReportPages& pages, const StudentReport& r) {
     pages.gap();
 }
 
+// The margin of the markers fits the longest of them, in whatever language they are.
+double markerMargin(ReportPages& pages) {
+    const QFontMetricsF metrics(pages.painter().font());
+    double widest = pages.lineHeight() * 4;
+    for (const QString& words : {Reports::tr("chosen, right"), Reports::tr("chosen, wrong"), Reports::tr("right answer")})
+        widest = std::max(widest, metrics.horizontalAdvance(QStringLiteral("5) ") + words));
+    return widest + pages.lineHeight();
+}
+
 // The answers in the boxes the student saw them in, the chosen and the right one marked.
 void paintAnswers(ReportPages& pages, const QuestionSlot& slot, const TestQuestion& question) {
-    const double indent = pages.lineHeight() * 6;
+    const double indent = markerMargin(pages);
     for (int box = 1; box <= 5; ++box) {
         const int answer = slot.AnswerOrder[std::size_t(box - 1)];
         if (answer < 1 || answer > 5 || question.answers[std::size_t(answer - 1)].isEmpty()) continue;
         QTextDocument text;
         readRtf(question.answers[std::size_t(answer - 1)], text);
-        text.setDefaultFont(pages.painter().font());
-        text.setTextWidth(pages.width() - indent);
-        pages.ensureRoom(text.size().height());
         const bool chosen = slot.ChosenBox == box, right = answer == 1;
         QString marker = QString::number(box) + QLatin1Char(')');
         if (chosen) marker += QLatin1Char(' ') + (right ? Reports::tr("chosen, right") : Reports::tr("chosen, wrong"));
         else if (right) marker += QLatin1Char(' ') + Reports::tr("right answer");
-        const QRectF markerArea(0, pages.y, indent, text.size().height());
-        if (chosen || right) pages.painter().fillRect(markerArea, right ? Right : Wrong);
-        pages.painter().drawText(markerArea.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, marker);
-        pages.document(text, indent);
+        pages.labelledDocument(text, marker, indent, pages.painter().font(),
+                               chosen || right ? (right ? Right : Wrong) : QColor());
     }
 }
 

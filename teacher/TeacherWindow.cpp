@@ -5,6 +5,7 @@
 #include "FileActions.h"
 #include "FormatToolBar.h"
 #include "JournalWidget.h"
+#include "PaperVariantsDialog.h"
 #include "QuestionEditor.h"
 #include "QuestionList.h"
 #include "RecentFiles.h"
@@ -103,6 +104,7 @@ void TeacherWindow::makeFileMenu() {
         ->setObjectName("import");
     menu->addAction(tr("&Export…"), QKeySequence("Ctrl+Shift+E"), banks_, [this] { banks_->exportBank(); })
         ->setObjectName("export");
+    menu->addAction(tr("Paper &variants…"), this, &TeacherWindow::makeVariants)->setObjectName("paperVariants");
     menu->addSeparator();
     menu->addAction(tr("&Quit"), QKeySequence("Ctrl+Q"), this, &QWidget::close);
     newAction->setObjectName("new");
@@ -111,6 +113,14 @@ void TeacherWindow::makeFileMenu() {
     bar->addAction(newAction);
     bar->addAction(openAction);
     bar->addAction(saveAction);
+}
+
+// The test as it stands in the editor, saved or not, printed as the journal prints it.
+void TeacherWindow::makeVariants() {
+    const TestDocument document = test_->toTestDocument();
+    const QString title = document.settings.title.isEmpty() ? QFileInfo(files_->path()).completeBaseName()
+                                                            : document.settings.title;
+    makePaperVariants(this, paperTestOf(title, document.questions), document.settings.questionsPerTest);
 }
 
 void TeacherWindow::makeEditMenu() {

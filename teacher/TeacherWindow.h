@@ -35,6 +35,7 @@ public:
 
     void previewQuestion();
     void tryTest();
+    void makeVariants();  // paper variants of the test in the editor
 
 protected:
     void closeEvent(QCloseEvent* event) override;

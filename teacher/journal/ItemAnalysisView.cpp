@@ -52,19 +52,25 @@ QString figuresOf(const TestStats& test) {
     return text;
 }
 
+// How often an answer was chosen, and by the upper, middle and lower third of the class by score:
+// a good wrong answer draws the lower third more than the upper.
+QString chosenWithThirds(int chosen, const std::array<int, 3>& thirds) {
+    return QStringLiteral("%1 (%2/%3/%4)").arg(chosen).arg(thirds[0]).arg(thirds[1]).arg(thirds[2]);
+}
+
 constexpr int QuestionColumn = 1;  // beside the row, where it is read first
 constexpr int QuestionColumnWidth = 320;
 
 QTableWidget* questionTable(const TestStats& test) {
     const bool withTexts = !test.testFile.isEmpty();
-    QStringList headers = {ItemAnalysisView::tr("Row"), ItemAnalysisView::tr("Asked"),
+    // The flags stand beside the count of answers they depend on, where they are seen without scrolling.
+    QStringList headers = {ItemAnalysisView::tr("Row"), ItemAnalysisView::tr("Asked"), ItemAnalysisView::tr("Flags"),
                            ItemAnalysisView::tr("Facility"), ItemAnalysisView::tr("SD"),
                            ItemAnalysisView::tr("Discrimination"), ItemAnalysisView::tr("Efficiency"),
                            ItemAnalysisView::tr("Upper/lower"), ItemAnalysisView::tr("Alpha if deleted"),
                            ItemAnalysisView::tr("Right (1)"), ItemAnalysisView::tr("Wrong 2"),
                            ItemAnalysisView::tr("Wrong 3"), ItemAnalysisView::tr("Wrong 4"),
-                           ItemAnalysisView::tr("Wrong 5"), ItemAnalysisView::tr("Unanswered"),
-                           ItemAnalysisView::tr("Flags")};
+                           ItemAnalysisView::tr("Wrong 5"), ItemAnalysisView::tr("Unanswered")};
     if (withTexts) headers.insert(QuestionColumn, ItemAnalysisView::tr("Question"));
     auto* table = new QTableWidget(int(test.questions.size()), int(headers.size()));
     table->setHorizontalHeaderLabels(headers);
@@ -74,11 +80,12 @@ QTableWidget* questionTable(const TestStats& test) {
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     for (int r = 0; r < int(test.questions.size()); ++r) {
         const QuestionStats& q = test.questions[std::size_t(r)];
-        QStringList cells = {QString::number(q.row), QString::number(q.asked), QLocale().toString(q.facility, 'f', 2),
+        QStringList cells = {QString::number(q.row), QString::number(q.asked), flagsOf(q),
+                             QLocale().toString(q.facility, 'f', 2),
                              figure(q.sd), figure(q.discrimination), figure(q.efficiency), figure(q.upperLower),
                              figure(q.alphaIfDeleted)};
-        for (int c : q.chosen) cells << QString::number(c);
-        cells << QString::number(q.unanswered) << flagsOf(q);
+        for (std::size_t k = 0; k < q.chosen.size(); ++k) cells << chosenWithThirds(q.chosen[k], q.chosenByThird[k]);
+        cells << QString::number(q.unanswered);
         if (withTexts) cells.insert(QuestionColumn, q.text);
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
@@ -133,7 +140,8 @@ ItemAnalysisView::ItemAnalysisView(const std::vector<AnalysedTest>& tests, const
     setWindowTitle(tr("Item analysis"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Discrimination: point-biserial correlation of the question with the rest "
-                                    "of the score.")));
+                                    "of the score. Answers: times chosen (by the upper/middle/lower third of the "
+                                    "class by score).")));
     if (!note.isEmpty()) {
         auto* noteLabel = new QLabel(note, this);
         noteLabel->setWordWrap(true);

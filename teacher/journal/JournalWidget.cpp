@@ -8,7 +8,7 @@
 #include "LiveSittingsView.h"
 #include "MarkScaleDialog.h"
 #include "MarkScaleStore.h"
-#include "PaperVariants.h"
+#include "PaperVariantsDialog.h"
 #include "QuestionMatrixView.h"
 #include "StudentReport.h"
 #include "WholeFile.h"
@@ -17,12 +17,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -392,7 +392,7 @@ void JournalWidget::showDetailOf(int proxyRow) {
     FoundQuestions found = indexer_->questionsOf(attempt.test, AttemptMoments().of(attempt));
     const StudentReport report{&attempt, marks_.markOf(attempt.test, attempt.correct, attempt.asked), found.rows, QLocale()};
     AttemptDetailView detail(attempt, std::move(found.rows), found.note, found.source, this);
-    detail.layout()->addWidget(studentReportButtons(&detail, report));
+    addStudentReportButtons(detail.findChild<QDialogButtonBox*>(), report);
     detail.exec();
 }
 
@@ -496,15 +496,6 @@ void JournalWidget::print() {
     printClassReport(printer, classReport());
 }
 
-QString JournalWidget::exportVariants(const QString& title, int count, int questionsEach, const QString& path) const {
-    FoundQuestions found = indexer_->questionsOf(title, versionQueryOf(QDate::currentDate(), QDateTime::currentDateTime()));
-    if (found.rows.empty()) return found.note;
-    const PaperTest test{title, std::move(found.rows)};
-    const std::vector<PaperVariant> variants = drawVariants(test, count, questionsEach);
-    const QString error = writeVariantsPdf(path, test, variants);
-    return error.isEmpty() ? writeAnswerKeyPdf(answerKeyPathFor(path), test, variants) : error;
-}
-
 // Of the test chosen in the filter, as many questions as its attempts asked.
 void JournalWidget::printVariants() {
     const QString title = test_->currentData().toString();
@@ -512,21 +503,14 @@ void JournalWidget::printVariants() {
         QMessageBox::information(this, tr("Paper variants"), tr("Choose a test in the filter first."));
         return;
     }
-    bool ok = false;
-    const int count = QInputDialog::getInt(this, tr("Paper variants"), tr("Variants:"), 2, 1, 1000, 1, &ok);
-    if (!ok) return;
+    FoundQuestions found = indexer_->questionsOf(title, versionQueryOf(QDate::currentDate(), QDateTime::currentDateTime()));
+    if (found.rows.empty()) {
+        QMessageBox::warning(this, tr("Paper variants"), found.note);
+        return;
+    }
     const std::vector<TestStats> tests = analyseItems(proxy_->shownAttempts());
     const int usual = tests.empty() ? 10 : tests.front().figures.itemsPerAttempt;
-    const int each = QInputDialog::getInt(this, tr("Paper variants"), tr("Questions in each:"), usual, 1, 100, 1, &ok);
-    if (!ok) return;
-    const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                  .filePath(tr("variants") + QStringLiteral(".pdf"));
-    QString path = QFileDialog::getSaveFileName(this, tr("Paper variants"), suggested, tr("PDF (*.pdf)"));
-    if (path.isEmpty()) return;
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-    const QString error = exportVariants(title, count, each, path);
-    if (!error.isEmpty()) QMessageBox::warning(this, tr("Paper variants"), tr("Could not write: %1").arg(error));
-    else QMessageBox::information(this, tr("Paper variants"), tr("The answer key is in %1.").arg(answerKeyPathFor(path)));
+    makePaperVariants(this, PaperTest{title, std::move(found.rows)}, usual);
 }
 
 // Exports go to the teacher's documents, not to the results folder the workstations write to.
@@ -541,30 +525,25 @@ void JournalWidget::saveAs(const QString& filter, const QString& suffix,
     if (!error.isEmpty()) QMessageBox::warning(this, tr("Export"), tr("Could not export: %1").arg(error));
 }
 
-// Print or save one attempt as the detail shows it.
-QWidget* studentReportButtons(QWidget* parent, const StudentReport& report) {
-    auto* bar = new QWidget(parent);
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addStretch(1);
-    auto* print = new QPushButton(JournalWidget::tr("Print attempt..."), bar);
-    auto* pdf = new QPushButton(JournalWidget::tr("Attempt as PDF..."), bar);
-    layout->addWidget(print);
-    layout->addWidget(pdf);
-    QObject::connect(print, &QPushButton::clicked, bar, [bar, report] {
+// Print or save one attempt as the detail shows it, beside the detail's Close.
+void addStudentReportButtons(QDialogButtonBox* buttons, const StudentReport& report) {
+    QPushButton* print = buttons->addButton(JournalWidget::tr("Print attempt..."), QDialogButtonBox::ActionRole);
+    QPushButton* pdf = buttons->addButton(JournalWidget::tr("Attempt as PDF..."), QDialogButtonBox::ActionRole);
+    pdf->setObjectName(QStringLiteral("attemptPdf"));
+    QWidget* window = buttons->window();
+    QObject::connect(print, &QPushButton::clicked, window, [window, report] {
         QPrinter printer(QPrinter::ScreenResolution);
-        QPrintDialog dialog(&printer, bar);
+        QPrintDialog dialog(&printer, window);
         if (dialog.exec() == QDialog::Accepted) printStudentReport(printer, report);
     });
-    QObject::connect(pdf, &QPushButton::clicked, bar, [bar, report] {
+    QObject::connect(pdf, &QPushButton::clicked, window, [window, report] {
         const QString path = QFileDialog::getSaveFileName(
-            bar, JournalWidget::tr("Attempt as PDF"),
+            window, JournalWidget::tr("Attempt as PDF"),
             QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                 .filePath(QStringLiteral("%1 %2.pdf").arg(report.attempt->lastName, report.attempt->firstName)),
             JournalWidget::tr("PDF (*.pdf)"));
         if (path.isEmpty()) return;
         const QString error = writeStudentReportPdf(path, report);
-        if (!error.isEmpty()) QMessageBox::warning(bar, JournalWidget::tr("Export"), JournalWidget::tr("Could not export: %1").arg(error));
+        if (!error.isEmpty()) QMessageBox::warning(window, JournalWidget::tr("Export"), JournalWidget::tr("Could not export: %1").arg(error));
     });
-    return bar;
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QDialogButtonBox;
 class QDateEdit;
 class QCheckBox;
 class QFileSystemWatcher;
@@ -23,7 +24,7 @@ class LiveSittingsView;
 struct AnalysedTest;
 struct StudentReport;
 // The buttons that print or save the attempt of a detail window.
-QWidget* studentReportButtons(QWidget* parent, const StudentReport& report);
+void addStudentReportButtons(QDialogButtonBox* buttons, const StudentReport& report);
 
 class JournalWidget : public QWidget {
     Q_OBJECT
@@ -44,14 +45,12 @@ public:
     QString exportXlsx(const QString& path) const;
     QString exportPdf(const QString& path) const;
     QString exportMatrixCsv(const QString& path) const;
-    // Paper variants of the test of that title, found in the tests folder, and their answer key
-    // beside them ("-key" added to the name).
-    QString exportVariants(const QString& title, int count, int questionsEach, const QString& path) const;
 
     QTableView* table() const { return table_; }
     JournalProxyModel* proxy() const { return proxy_; }
     QLineEdit* nameSearch() const { return name_; }
     QComboBox* groupFilter() const { return group_; }
+    QComboBox* testFilter() const { return test_; }
     QLabel* totals() const { return totals_; }
     QLabel* tamperingWarning() const { return tampering_; }
     QCheckBox* confirmedOnly() const { return confirmedOnly_; }
@@ -64,6 +63,8 @@ public:
     void showItemAnalysis();
     void showQuestionMatrix();
     void editMarkScales();
+    // Paper variants of the test chosen in the filter, from its file in the tests folder.
+    void printVariants();
     void setStudentPages(bool on);  // the class report adds a page per attempt
 
 protected:
@@ -87,7 +88,6 @@ private:
     void updateTestsStatus();
     void print();
     void saveAs(const QString& filter, const QString& suffix, QString (JournalWidget::*write)(const QString&) const);
-    void printVariants();
     std::vector<TestStats> analysed(int minimumSample) const;  // of the shown attempts, with their texts
     std::vector<AnalysedTest> analysedByVersion(int minimumSample, QStringList& without) const;
     ClassReport classReport() const;

@@ -885,6 +885,11 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <source>%1, %2</source>
             <translation>%1, %2</translation>
         </message>
+        <message>
+            <location filename="../journal/ItemAnalysisView.cpp" line="142" />
+            <source>Discrimination: point-biserial correlation of the question with the rest of the score. Answers: times chosen (by the upper/middle/lower third of the class by score).</source>
+            <translation>Discrimination: point-biserial correlation of the question with the rest of the score. Answers: times chosen (by the upper/middle/lower third of the class by score).</translation>
+        </message>
     </context>
     <context>
         <name>JournalTableModel</name>
@@ -2262,6 +2267,11 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <source>No question is marked with a problem.</source>
             <translation>No question is marked with a problem.</translation>
         </message>
+        <message>
+            <location filename="../TeacherWindow.cpp" line="105" />
+            <source>Paper &amp;variants…</source>
+            <translation>Paper &amp;variants…</translation>
+        </message>
     </context>
     <context>
         <name>TestTrial</name>
@@ -2504,6 +2514,70 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <location filename="../journal/LiveSittingsView.cpp" line="0" />
             <source>The extra time could not be written to the sittings folder.</source>
             <translation>The extra time could not be written to the sittings folder.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaperVariantsDialog</name>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="23" />
+            <location filename="../journal/PaperVariantsDialog.cpp" line="98" />
+            <source>Paper variants: %1</source>
+            <translation>Paper variants: %1</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="31" />
+            <source>variants</source>
+            <translation>variants</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="33" />
+            <source>Browse...</source>
+            <translation>Browse...</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="39" />
+            <source>Variants:</source>
+            <translation>Variants:</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="40" />
+            <source>Questions in each (of %1):</source>
+            <translation>Questions in each (of %1):</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="41" />
+            <source>PDF file:</source>
+            <translation>PDF file:</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="44" />
+            <source>The answer key is written beside it, with "-key" added to the name.</source>
+            <translation>The answer key is written beside it, with "-key" added to the name.</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="62" />
+            <source>PDF (*.pdf)</source>
+            <translation>PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="73" />
+            <source>Writing the variants...</source>
+            <translation>Writing the variants...</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="87" />
+            <source>Choose the PDF file.</source>
+            <translation>Choose the PDF file.</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="99" />
+            <source>The test has no questions.</source>
+            <translation>The test has no questions.</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="105" />
+            <source>The variants are in %1, the answer key in %2.</source>
+            <translation>The variants are in %1, the answer key in %2.</translation>
         </message>
     </context>
 </TS>

@@ -886,6 +886,11 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <source>%1, %2</source>
             <translation>%1, %2</translation>
         </message>
+        <message>
+            <location filename="../journal/ItemAnalysisView.cpp" line="142" />
+            <source>Discrimination: point-biserial correlation of the question with the rest of the score. Answers: times chosen (by the upper/middle/lower third of the class by score).</source>
+            <translation>Различающая сила: точечно-бисериальная корреляция вопроса с остальным результатом. Ответы: сколько раз выбран (верхней/средней/нижней третью класса по результату).</translation>
+        </message>
     </context>
     <context>
         <name>JournalTableModel</name>
@@ -2267,6 +2272,11 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <source>No question is marked with a problem.</source>
             <translation>Ни один вопрос не отмечен как проблемный.</translation>
         </message>
+        <message>
+            <location filename="../TeacherWindow.cpp" line="105" />
+            <source>Paper &amp;variants…</source>
+            <translation>&amp;Варианты на бумаге…</translation>
+        </message>
     </context>
     <context>
         <name>TestTrial</name>
@@ -2509,6 +2519,70 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <location filename="../journal/LiveSittingsView.cpp" line="0" />
             <source>The extra time could not be written to the sittings folder.</source>
             <translation>Не удалось записать добавленное время в папку sittings.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaperVariantsDialog</name>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="23" />
+            <location filename="../journal/PaperVariantsDialog.cpp" line="98" />
+            <source>Paper variants: %1</source>
+            <translation>Варианты на бумаге: %1</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="31" />
+            <source>variants</source>
+            <translation>варианты</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="33" />
+            <source>Browse...</source>
+            <translation>Обзор...</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="39" />
+            <source>Variants:</source>
+            <translation>Вариантов:</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="40" />
+            <source>Questions in each (of %1):</source>
+            <translation>Вопросов в каждом (из %1):</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="41" />
+            <source>PDF file:</source>
+            <translation>Файл PDF:</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="44" />
+            <source>The answer key is written beside it, with "-key" added to the name.</source>
+            <translation>Ключ ответов записывается рядом, с «-key» в конце имени.</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="62" />
+            <source>PDF (*.pdf)</source>
+            <translation>PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="73" />
+            <source>Writing the variants...</source>
+            <translation>Варианты записываются...</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="87" />
+            <source>Choose the PDF file.</source>
+            <translation>Выберите файл PDF.</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="99" />
+            <source>The test has no questions.</source>
+            <translation>В тесте нет вопросов.</translation>
+        </message>
+        <message>
+            <location filename="../journal/PaperVariantsDialog.cpp" line="105" />
+            <source>The variants are in %1, the answer key in %2.</source>
+            <translation>Варианты записаны в %1, ключ ответов — в %2.</translation>
         </message>
     </context>
 </TS>

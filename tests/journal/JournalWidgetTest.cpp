@@ -9,6 +9,8 @@
 #include "SittingFiles.h"
 #include "MarkScaleDialog.h"
 #include "MarkScaleStore.h"
+#include "PaperVariantsDialog.h"
+#include "QuestionMatrixView.h"
 #include "RichTextView.h"
 #include "TestDocumentFile.h"
 
@@ -19,13 +21,20 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -33,6 +42,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <clocale>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -90,6 +101,22 @@ void onModal(const std::function<void(Window*)>& work) {
         if (window->isVisible()) window->reject();
     });
 }
+
+// Accepts every message box that comes up while it lives, whatever runs before it, and keeps the
+// last one's text.
+struct MessageBoxAnswerer {
+    QString told;
+    QTimer timer;
+    MessageBoxAnswerer() {
+        timer.callOnTimeout([this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
+                box->accept();
+            }
+        });
+        timer.start(10);
+    }
+};
 
 class JournalWindow : public ::testing::Test, public SettingsOfItsOwn {
 protected:
@@ -459,6 +486,178 @@ TEST_F(JournalWindow, TestsInProgressShowBesideTheTableAndGetMoreTime) {
     EXPECT_TRUE(rows.item(0, 5)->text().endsWith(QStringLiteral("(+5 min)"))) << rows.item(0, 5)->text().toStdString();
     ASSERT_TRUE(live.grantMinutes(5));
     EXPECT_EQ(readGrantMinutes(folder, 1), 10) << "grants add up";
+}
+
+TEST_F(JournalWindow, ItemAnalysisShowsHowEachThirdOfTheClassChoseEachAnswer) {
+    QStringList row2;
+    onModal<ItemAnalysisView>([&](ItemAnalysisView* view) {
+        auto* table = view->tabs()->widget(0)->findChild<QTableWidget*>();
+        ASSERT_NE(table, nullptr);
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QString header = table->horizontalHeaderItem(c)->text();
+            if (header == "Right (1)" || header.startsWith("Wrong ")) row2 << table->item(1, c)->text();
+        }
+    });
+    journal.showItemAnalysis();
+    // Orlov (4 right) is the upper third, Belov (2) the middle, Zaitsev (1) the lower; on question
+    // 2 Orlov chose the right answer, the other two answer 2.
+    EXPECT_EQ(row2, (QStringList{"1 (1/0/0)", "2 (0/1/1)", "0 (0/0/0)", "0 (0/0/0)", "0 (0/0/0)"}));
+}
+
+TEST_F(JournalWindow, QuestionMatrixShowsTheFilteredAttemptsQuestionByQuestion) {
+    useTestsFolder();
+    journal.groupFilter()->setCurrentIndex(journal.groupFilter()->findText("G2"));
+    QStringList line, tips;
+    int lines = -1;
+    onModal<QuestionMatrixView>([&](QuestionMatrixView* view) {
+        auto* table = qobject_cast<QTableWidget*>(view->findChild<QTabWidget*>()->widget(0));
+        ASSERT_NE(table, nullptr);
+        lines = table->rowCount();
+        for (int c = 0; c < table->columnCount(); ++c) {
+            line << table->item(0, c)->text();
+            tips << table->horizontalHeaderItem(c)->toolTip();
+        }
+    });
+    journal.showQuestionMatrix();
+    EXPECT_EQ(lines, 1) << "G2 alone";
+    EXPECT_EQ(line, (QStringList{"Belov Ann, G2", "1", "0", "-", "1", "2"}));
+    EXPECT_EQ(tips[2], "2. Question 2");
+}
+
+// A teacher's Russian desktop: the translation installed and the C library printing "0,5".
+TEST_F(JournalWindow, XlsxOnARussianDesktopHasRussianHeadersAndSheetsNumbersAsNumbersAndDatesAsDates) {
+    if (QStandardPaths::findExecutable("node").isEmpty()) GTEST_SKIP() << "node is not installed";
+    const QString reader = QStringLiteral(QUIZZARD_SOURCE_DIR) + "/tests/xlsxreader";
+    ASSERT_TRUE(QDir(reader + "/node_modules/xlsx").exists()) << "run npm install in " << reader.toStdString();
+    useTestsFolder();
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(":/translations/quizzard-teacher_ru"));
+    QCoreApplication::installTranslator(&russian);
+    const std::string numbersBefore = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"), nullptr) << "ru_RU.UTF-8 is not generated: scripts/install-deps.sh does it";
+    const auto restore = qScopeGuard([&] {
+        std::setlocale(LC_NUMERIC, numbersBefore.c_str());
+        QCoreApplication::removeTranslator(&russian);
+    });
+    const QString out = dir.filePath("journal.xlsx");
+    ASSERT_EQ(journal.exportXlsx(out), QString());
+
+    QProcess node;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TZ", "UTC");
+    node.setProcessEnvironment(environment);
+    node.start("node", {reader + "/dump.js", out});
+    ASSERT_TRUE(node.waitForFinished(60000));
+    ASSERT_EQ(node.exitCode(), 0) << node.readAllStandardError().toStdString();
+    const QJsonArray sheets = QJsonDocument::fromJson(node.readAllStandardOutput())["sheets"].toArray();
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[0]["name"].toString(), QString::fromUtf8("Журнал"));
+    EXPECT_EQ(sheets[1]["name"].toString(), "Math");
+    const auto texts = [](const QJsonArray& row) {
+        QStringList cells;
+        for (const QJsonValue& cell : row) cells << cell["v"].toVariant().toString();
+        return cells;
+    };
+    const QJsonArray journalRows = sheets[0]["rows"].toArray(), matrixRows = sheets[1]["rows"].toArray();
+    ASSERT_EQ(journalRows.size(), 4);
+    ASSERT_EQ(matrixRows.size(), 4);
+    EXPECT_EQ(texts(journalRows[0].toArray()),
+              QString::fromUtf8("Дата,Фамилия,Имя,Группа,Тест,Время,Верно,Задано,Баллы,Процент,Оценка").split(','));
+    EXPECT_EQ(texts(matrixRows[0].toArray()),
+              QString::fromUtf8("Фамилия,Имя,Группа,Дата,1. Question 1,2. Question 2,3. Question 3,4. Question 4,Итого")
+                  .split(','));
+
+    QJsonArray belov, belovLine;
+    for (const QJsonValue& row : journalRows)
+        if (row[1]["v"] == "Belov") belov = row.toArray();
+    for (const QJsonValue& row : matrixRows)
+        if (row[0]["v"] == "Belov") belovLine = row.toArray();
+    ASSERT_FALSE(belov.isEmpty());
+    ASSERT_FALSE(belovLine.isEmpty());
+    const struct {
+        QJsonArray row;
+        int column;
+        const char* type;
+        QJsonValue value;
+    } cells[] = {
+        {belov, 0, "d", "2026-12-07T00:00:00"}, {belov, 5, "d", "1899-12-30T00:03:00"}, {belov, 6, "n", 2},
+        {belov, 7, "n", 4},  {belov, 9, "n", 50},  {belovLine, 3, "d", "2026-12-07T00:00:00"},
+        {belovLine, 4, "n", 1}, {belovLine, 5, "n", 0}, {belovLine, 8, "n", 2},
+    };
+    for (const auto& c : cells) {
+        EXPECT_EQ(c.row[c.column]["t"].toString().toStdString(), c.type) << "column " << c.column;
+        if (c.value.isDouble()) EXPECT_DOUBLE_EQ(c.row[c.column]["v"].toDouble(), c.value.toDouble()) << "column " << c.column;
+        else EXPECT_EQ(c.row[c.column]["v"].toString(), c.value.toString()) << "column " << c.column;
+    }
+    EXPECT_TRUE(belovLine[6].isNull()) << "unanswered stays empty";
+}
+
+TEST_F(JournalWindow, PaperVariantsOfTheFilteredTestAreWrittenWithTheirKey) {
+    MessageBoxAnswerer notices;
+    journal.printVariants();
+    EXPECT_EQ(notices.told, "Choose a test in the filter first.");
+
+    useTestsFolder();
+    journal.testFilter()->setCurrentIndex(journal.testFilter()->findText("Math"));
+    const QString pdf = dir.filePath("paper/variants");
+    QString refused;
+    onModal<PaperVariantsDialog>([&](PaperVariantsDialog* dialog) {
+        EXPECT_EQ(dialog->questionsEach()->value(), 4) << "as many as the attempts asked";
+        EXPECT_EQ(dialog->questionsEach()->maximum(), 4) << "no more than the test has";
+        dialog->variants()->setValue(3);
+        dialog->questionsEach()->setValue(2);
+        dialog->path()->setText(pdf);
+        dialog->accept();
+        EXPECT_TRUE(dialog->isVisible()) << "the folder does not exist";
+        refused = dialog->problem()->text();
+        QDir().mkpath(dir.filePath("paper"));
+        dialog->accept();
+    });
+    journal.printVariants();
+    EXPECT_TRUE(refused.startsWith("cannot write " + pdf + ".pdf: ")) << refused.toStdString();
+    EXPECT_TRUE(notices.told.contains("variants-key.pdf")) << notices.told.toStdString();
+    for (const char* name : {"paper/variants.pdf", "paper/variants-key.pdf"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(file.read(5), "%PDF-");
+    }
+}
+
+// Saved from the detail, in English and with the Russian translation, whose longer markers are
+// not cut.
+TEST_F(JournalWindow, TheAttemptOfADetailIsSavedAsPdf) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    useTestsFolder();
+    const auto savedText = [&](const QString& pdf) {
+        onModal<AttemptDetailView>([&](AttemptDetailView* detail) {
+            auto* save = detail->findChild<QPushButton*>("attemptPdf");
+            ASSERT_NE(save, nullptr);
+            QTimer::singleShot(0, [&] {
+                auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(files, nullptr);
+                files->selectFile(pdf);
+                static_cast<QDialog*>(files)->accept();  // its own override, protected there
+            });
+            save->click();
+        });
+        journal.showDetailOf(rowOf("Belov"));
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        EXPECT_TRUE(text.waitForFinished(60000));
+        return QString::fromUtf8(text.readAllStandardOutput());
+    };
+    const QString english = savedText(dir.filePath("belov.pdf"));
+    for (const char* expected : {"Belov Ann", "Group G2, test \"Math\"", "2 of 4 correct", "Question 2", "answer 2 of 2",
+                                 "1) chosen, wrong", "2) right answer"})
+        EXPECT_TRUE(english.contains(expected)) << expected << "\n" << english.toStdString();
+
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(":/translations/quizzard-teacher_ru"));
+    QCoreApplication::installTranslator(&russian);
+    const auto uninstall = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
+    const QString translated = savedText(dir.filePath("belov-ru.pdf"));
+    for (const char* expected : {"Группа G2, тест «Math»", "верно 2 из 4", "1) выбран, неверно", "2) верный ответ"})
+        EXPECT_TRUE(translated.contains(QString::fromUtf8(expected))) << expected << "\n" << translated.toStdString();
 }
 
 }  // namespace

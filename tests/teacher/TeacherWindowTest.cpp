@@ -4,6 +4,7 @@
 #include "EditedTest.h"
 #include "FileActions.h"
 #include "FormatToolBar.h"
+#include "PaperVariantsDialog.h"
 #include "QuestionEditor.h"
 #include "QuestionList.h"
 #include "QuestionListModel.h"
@@ -32,11 +33,14 @@
 #include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
@@ -612,4 +616,41 @@ TEST_F(TeacherWindowTest, SearchShowsOnlyTheQuestionsWhoseTextsHoldIt) {
     EXPECT_EQ(shownAfterPause({2}), QList<int>({2}));
     search->clear();
     EXPECT_EQ(shownAfterPause({0, 1, 2}), QList<int>({0, 1, 2}));
+}
+
+// The editor's test goes to paper as it stands, unsaved, through the journal's dialog.
+TEST_F(TeacherWindowTest, PaperVariantsOfTheTestInTheEditorAsItStands) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    makeQuestions(3);
+    const QString pdf = dir_.filePath("paper.pdf");
+    int most = 0, offered = 0;
+    QString told;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<PaperVariantsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        most = dialog->questionsEach()->maximum();
+        offered = dialog->questionsEach()->value();
+        dialog->variants()->setValue(1);
+        dialog->path()->setText(pdf);
+        dialog->accept();  // the pages are painted while it waits, the notice comes once it closed
+    });
+    QTimer acceptNotice;
+    acceptNotice.callOnTimeout([&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+        }
+    });
+    acceptNotice.start(10);
+    window_.findChild<QAction*>("paperVariants")->trigger();
+    EXPECT_EQ(most, 3) << "no more than the test has";
+    EXPECT_EQ(offered, 3) << "the test's questions per test, as far as there are questions";
+    EXPECT_TRUE(told.contains("paper-key.pdf")) << told.toStdString();
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected : {"Q1 ответ 1", "Q2 ответ 3", "Q3 ответ 5", "variant 1"})
+        EXPECT_TRUE(pages.contains(QString::fromUtf8(expected))) << expected << "\n" << pages.toStdString();
+    EXPECT_TRUE(window_.test().isModified());
 }

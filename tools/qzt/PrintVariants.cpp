@@ -8,12 +8,6 @@
 
 namespace {
 
-PaperTest paperTestOf(const TestDocument& document) {
-    PaperTest test{document.settings.title, {}};
-    for (const AuthoredQuestion& q : document.questions) test.rows.push_back({q.question, q.answers});
-    return test;
-}
-
 // A whole number from min to max, or nothing.
 std::optional<int> numberIn(const QString& text, int min, int max) {
     bool ok = false;
@@ -34,24 +28,22 @@ int printVariantsCommand(QStringList args, QTextStream& out, QTextStream& err) {
     if (!count) return 2;
     try {
         const TestDocument document = readTestDocument(args[0]);
-        const PaperTest test = paperTestOf(document);
+        const PaperTest test = paperTestOf(recordedTitleOf(args[0]), document.questions);
         if (test.rows.empty()) {
             err << "qzt: " << args[0] << " has no questions" << Qt::endl;
             return 1;
         }
         const std::vector<PaperVariant> variants =
             drawVariants(test, *count, questions.value_or(document.settings.questionsPerTest));
-        const QString key = answerKeyPathFor(args[2]);
-        for (const QString& error : {writeVariantsPdf(args[2], test, variants), writeAnswerKeyPdf(key, test, variants)}) {
-            if (error.isEmpty()) continue;
+        if (const QString error = writeVariantsWithKey(args[2], test, variants); !error.isEmpty()) {
             err << "qzt: " << error << Qt::endl;
             return 1;
         }
         out << args[2] << ": " << variants.size() << " variants of " << variants.front().questions.size()
-            << " questions; answer key " << key << Qt::endl;
+            << " questions; answer key " << answerKeyPathFor(args[2]) << Qt::endl;
         return 0;
-    } catch (const std::exception& error) {
-        err << "qzt: " << QString::fromUtf8(error.what()) << Qt::endl;
+    } catch (const std::exception& error) {  // the test did not read; writing says what went wrong itself
+        err << "qzt: " << args[0] << ": " << QString::fromUtf8(error.what()) << Qt::endl;
         return 1;
     }
 }
