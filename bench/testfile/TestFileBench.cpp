@@ -6,12 +6,12 @@
 // beside `mdb-export` and `cat` of the same file, and the next question with a 300 KB picture
 // in a test too large to be read whole, read cold and after being read ahead, beside `head`
 // reading 300 KB; each with the requests it made, by kind.
+#include "DocumentPacking.h"
 #include "JetWriter.h"
 #include "LatencyShare.h"
 #include "Notices.h"
 #include "SharedState.h"
 #include "TestFile.h"
-#include "TestFileBuilder.h"
 #include "TestFileSchema.h"
 
 #include <QCoreApplication>

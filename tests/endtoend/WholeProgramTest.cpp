@@ -2,12 +2,13 @@
 // the results, twice: "В начало" to a second student, then "Закончить". Both results files
 // must then hold exactly the two records of what was on screen.
 #include "Cp1251.h"
-#include "DayCount.h"
 #include "DateTimeText.h"
+#include "DayCount.h"
 #include "ProgramSteps.h"
 #include "Random.h"
 #include "ResultRecord.h"
 #include "RichTextView.h"
+#include "RtfWriter.h"
 #include "Settings.h"
 #include "SharedState.h"
 #include "TestDoubles.h"
@@ -105,9 +106,9 @@ protected:
         spec.allowReturn = false;
         for (int row = 1; row <= Rows; ++row) {
             QuestionSpec q;
-            q.question = plainTextToRtf(QStringLiteral("Вопрос %1").arg(row).toStdString());
+            q.question = plainTextToRtf(QStringLiteral("Вопрос %1").arg(row));
             for (int a = 1; a <= 5; ++a)
-                q.answers.push_back(plainTextToRtf(QStringLiteral("Ответ %1.%2").arg(row).arg(a).toStdString()));
+                q.answers.push_back(plainTextToRtf(QStringLiteral("Ответ %1.%2").arg(row).arg(a)));
             spec.questions.push_back(q);
         }
         writeTestFile(QFile::encodeName(path).toStdString(), spec);

@@ -167,6 +167,23 @@ TEST(RtfWriterPictures, KeepsTheBytesOfAnUnchangedPicture) {
     }
 }
 
+TEST(RtfWriterPictures, PictureToRtfKeepsTheBytesBelowItsText) {
+    for (const char* kind : {"png", "jpeg"}) {
+        SCOPED_TRACE(kind);
+        const QByteArray blip = kind == QByteArray("png") ? "pngblip" : "jpegblip";
+        const QByteArray bytes = encoded(gradient(12, 8), kind);
+        const QByteArray written = pictureToRtf("Чей флаг?", {bytes, blip});
+        EXPECT_TRUE(QByteArray(written).replace('\n', "").contains(bytes.toHex()));
+        EXPECT_TRUE(written.contains("{\\pict\\" + blip + "\\picw12\\pich8\\picwgoal180\\pichgoal120"));
+        QTextDocument document;
+        readRtf(written, document);
+        EXPECT_EQ(document.blockCount(), 2);
+        EXPECT_EQ(document.begin().text(), "Чей флаг?");
+        EXPECT_TRUE(pictureToRtf({}, {bytes, blip}, QSize(40, 30)).contains("\\picwgoal600\\pichgoal450"));
+    }
+    EXPECT_TRUE(pictureToRtf("text", {"not a picture", "pngblip"}).isEmpty());
+}
+
 TEST(RtfWriterPictures, EncodesAChangedPictureAgainAsPng) {
     const QByteArray jpeg = encoded(gradient(40, 30), "jpeg");
     QTextDocument document;
@@ -308,3 +325,35 @@ TEST(RtfWriterUnrtf, UnrtfReadsCyrillicAndUnicode) {
 }
 
 }  // namespace
+
+// Plain text as code page 1251 with escapes, one paragraph a line, whatever the line break.
+TEST(RtfWriterPlainText, BecomesCp1251RtfWithOneParagraphALine) {
+    const QByteArray frame = plainTextToRtf("");
+    EXPECT_TRUE(frame.startsWith("{\\rtf1\\ansi\\ansicpg1251"));
+    EXPECT_TRUE(frame.contains("\\fcharset204"));
+    EXPECT_TRUE(frame.endsWith('\n'));
+
+    struct Case {
+        QString text;
+        QByteArray escaped;
+        QString readBack;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "plain", "plain"},
+        {"a\\b{c}d", "a\\\\b\\{c\\}d", "a\\b{c}d"},
+        {"Ая ёЁ", "\\'c0\\'ff \\'b8\\'a8", "Ая ёЁ"},
+        {"one\ntwo\r\nthree\rfour", "four", "one\ntwo\nthree\nfour"},
+        {"a\tb", "a\\tab b", "a\tb"},
+        {"€—№", "\\'88\\'97\\'b9", "€—№"},
+        {"日", "\\u26085?", "日"},
+        {"\U0001F600", "\\u-10179?\\u-8704?", "\U0001F600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QByteArray rtf = plainTextToRtf(c.text);
+        EXPECT_TRUE(rtf.contains(c.escaped));
+        QTextDocument document;
+        readRtf(rtf, document);
+        EXPECT_EQ(document.toPlainText(), c.readBack);
+    }
+}

@@ -1,6 +1,6 @@
 #include "Fixtures.h"
 
-#include "TestFileBuilder.h"
+#include "DocumentPacking.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // Writes small good test files into the folder given, as the seeds of the fuzz run, and beside
 // them the damaged test files of the suite's fixtures (tests/testfile/fixtures/*.qzt.z).
+#include "DocumentPacking.h"
 #include "JetWriter.h"
-#include "TestFileBuilder.h"
 
 #include <QDir>
 #include <QFile>
