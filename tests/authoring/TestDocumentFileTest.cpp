@@ -4,6 +4,7 @@
 #include "Cp1251.h"
 #include "Description.h"
 #include "DocumentPacking.h"
+#include "FileBytes.h"
 #include "JetWriter.h"
 #include "RtfWriter.h"
 #include "SharedState.h"
@@ -27,12 +28,6 @@ QByteArray dumpOf(const QString& path) {
     const ProcessResult result = runProgram(Qzt, {"dump", path});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     return result.out;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
 }
 
 QByteArray pngBytes() { return readAll(QStringLiteral(QUIZZARD_SOURCE_DIR) + "/resources/demo/russia.png"); }

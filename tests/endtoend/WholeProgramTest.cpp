@@ -4,6 +4,7 @@
 #include "Cp1251.h"
 #include "DateTimeText.h"
 #include "DayCount.h"
+#include "FileBytes.h"
 #include "ProgramSteps.h"
 #include "Random.h"
 #include "ResultRecord.h"
@@ -191,11 +192,6 @@ protected:
         return r;
     }
 
-    static QByteArray fileBytes(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     QTemporaryDir dir;
     QString root;
     FakeClock clock;
@@ -233,8 +229,8 @@ TEST_F(WholeProgram, TwoStudentsInARowLeaveTwoWholeRecordsInBothResultsFiles) {
     EXPECT_TRUE(notices.questions.isEmpty());
 
     const QString fileName = fileNameDateText(dateOfDayCount(clock.day)) + QStringLiteral(".qzr");
-    const QByteArray shared = fileBytes(root + "shared/" + fileName);
-    const QByteArray local = fileBytes(root + "appdata/Reports/" + fileName);
+    const QByteArray shared = readIfPresent(root + "shared/" + fileName);
+    const QByteArray local = readIfPresent(root + "appdata/Reports/" + fileName);
     QByteArray expected;
     for (int pass = 0; pass < 2; ++pass) {
         const RecordBytes bytes = encodeRecord(expectedRecord(pass));

@@ -1,13 +1,14 @@
 // The writer against our reader (write, read back, compare) and against unrtf.
+#include "FileBytes.h"
 #include "PictureSource.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "RunProgram.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -103,12 +104,6 @@ void expectSameAfterRoundTrip(const QByteArray& rtf) {
     EXPECT_EQ(describe(again), describe(original)) << written.toStdString();
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
 const char* const header =
     R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\fswiss\fcharset204 Arial;}{\f1\froman\fcharset204 Times New Roman;}}{\colortbl ;\red255\green0\blue0;\red0\green0\blue255;})";
 
@@ -148,7 +143,7 @@ TEST(RtfWriterRoundTrip, EverySeedAndFixtureReadsBackTheSame) {
         const QDir dir(QStringLiteral(QUIZZARD_SOURCE_DIR) + QLatin1String(folder));
         for (const QString& name : dir.entryList({QStringLiteral("*.rtf")}, QDir::Files)) {
             SCOPED_TRACE(name.toStdString());
-            expectSameAfterRoundTrip(readFile(dir.filePath(name)));
+            expectSameAfterRoundTrip(readAll(dir.filePath(name)));
         }
     }
 }
@@ -284,10 +279,7 @@ QString unrtfOutput(const QByteArray& rtf, const QString& mode) {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(rtf);
     file.close();
-    QProcess process;
-    process.start(unrtf, {mode, file.fileName()});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    QString output = QString::fromUtf8(process.readAllStandardOutput());
+    QString output = QString::fromUtf8(runProgram(unrtf, {mode, file.fileName()}).out);
     if (mode != QLatin1String("--html")) return output;
     QTextDocument html;
     html.setHtml(output);

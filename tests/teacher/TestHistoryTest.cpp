@@ -6,6 +6,7 @@
 #include "DayCount.h"
 #include "EditedTest.h"
 #include "FileActions.h"
+#include "FileBytes.h"
 #include "JournalWidget.h"
 #include "ResultRecord.h"
 #include "RtfWriter.h"
@@ -71,12 +72,6 @@ QByteArray attempts(const QString& title, QDate day) {
         bytes += QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
     }
     return bytes;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
 }
 
 struct Asked {
