@@ -1,6 +1,7 @@
 #include "Description.h"
 
 #include "Cp1251.h"
+#include "RtfWriter.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -30,8 +31,7 @@ constexpr int kMaxQuestionCount = 100;  // question slots of a result record
     throw DescriptionError((where + ": " + what).toStdString());
 }
 
-std::optional<int> wholeNumber(const QJsonObject& settings, const QString& key, int low, int high,
-                               std::optional<int> fallback) {
+int wholeNumber(const QJsonObject& settings, const QString& key, int low, int high, int fallback) {
     const QString where = "settings." + key;
     if (!settings.contains(key)) return fallback;
     const QJsonValue value = settings.value(key);
@@ -43,22 +43,22 @@ std::optional<int> wholeNumber(const QJsonObject& settings, const QString& key, 
     return static_cast<int>(number);
 }
 
-std::optional<bool> yesNo(const QJsonObject& settings, const QString& key, std::optional<bool> fallback) {
+bool yesNo(const QJsonObject& settings, const QString& key, bool fallback) {
     if (!settings.contains(key)) return fallback;
     const QJsonValue value = settings.value(key);
     if (!value.isBool()) fail("settings." + key, JsonDescription::tr("expected true or false"));
     return value.toBool();
 }
 
-std::vector<std::uint8_t> readPicture(const QString& where, const QDir& folder, const QString& name,
-                                      PictureFormat& format, QSize& size) {
+PictureSource readPicture(const QString& where, const QDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
     const QFileInfo info(path);
     const QString suffix = info.suffix().toLower();
+    PictureSource picture;
     if (suffix == "png")
-        format = PictureFormat::Png;
+        picture.kind = "pngblip";
     else if (suffix == "jpg" || suffix == "jpeg")
-        format = PictureFormat::Jpeg;
+        picture.kind = "jpegblip";
     else
         fail(where, JsonDescription::tr("picture %1 is neither .png nor .jpg").arg(name));
     // A pipe or a device under a picture's name would block the reading or never end.
@@ -67,51 +67,46 @@ std::vector<std::uint8_t> readPicture(const QString& where, const QDir& folder, 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(where, JsonDescription::tr("cannot read picture %1: %2").arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
+    picture.bytes = file.readAll();
     // The bytes that go into the test are the ones checked: the file is read once.
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, format == PictureFormat::Png ? "png" : "jpeg");
-    size = reader.size();
-    if (!size.isValid() || reader.read().isNull())
+    QBuffer buffer(&picture.bytes);
+    QImageReader reader(&buffer, picture.kind == "pngblip" ? "png" : "jpeg");
+    if (!reader.size().isValid() || reader.read().isNull())
         fail(where, JsonDescription::tr("picture %1 is not a readable %2 image").arg(path, suffix.toUpper()));
-    return {bytes.begin(), bytes.end()};
+    return picture;
 }
 
-std::string document(const QString& where, const QJsonValue& item, const QDir& folder) {
-    if (item.isString()) return plainTextToRtf(item.toString().toStdString());
+QByteArray document(const QString& where, const QJsonValue& item, const QDir& folder) {
+    if (item.isString()) return plainTextToRtf(item.toString());
     if (!item.isObject())
         fail(where, JsonDescription::tr("expected a text, or an object with \"rtf\", \"text\" or \"image\""));
     const QJsonObject object = item.toObject();
     if (object.contains("rtf")) {
         if (!object.value("rtf").isString()) fail(where, JsonDescription::tr("\"rtf\" must be a text"));
-        return toCp1251(object.value("rtf").toString());
+        return QByteArray::fromStdString(toCp1251(object.value("rtf").toString()));
     }
     if (object.contains("text") && !object.value("text").isString())
         fail(where, JsonDescription::tr("\"text\" must be a text"));
     if (!object.contains("image")) {
         if (!object.contains("text")) fail(where, JsonDescription::tr("expected \"rtf\", \"text\" or \"image\""));
-        return plainTextToRtf(object.value("text").toString().toStdString());
+        return plainTextToRtf(object.value("text").toString());
     }
     if (!object.value("image").isString()) fail(where, JsonDescription::tr("\"image\" must name a .png or .jpg file"));
-    PictureFormat format;
-    QSize size;
-    const auto picture = readPicture(where, folder, object.value("image").toString(), format, size);
-    std::string body = rtfParagraphs(object.value("text").toString().toStdString());
-    if (!body.empty()) body += "\\par\r\n";
-    return rtfDocument(body + pictureRtf(picture, format, size.width(), size.height()));
+    const PictureSource picture = readPicture(where, folder, object.value("image").toString());
+    return pictureToRtf(object.value("text").toString(), picture);
 }
 
-QuestionSpec question(const QString& where, const QJsonValue& value, const QDir& folder) {
+AuthoredQuestion question(const QString& where, const QJsonValue& value, const QDir& folder) {
     if (!value.isObject()) fail(where, JsonDescription::tr("expected an object with \"question\" and \"answers\""));
     const QJsonObject object = value.toObject();
     if (!object.contains("question")) fail(where, JsonDescription::tr("\"question\" is missing"));
-    QuestionSpec spec{document(where + ".question", object.value("question"), folder), {}};
+    AuthoredQuestion authored{document(where + ".question", object.value("question"), folder), {}};
     const QJsonArray answers = object.value("answers").toArray();
     if (!object.value("answers").isArray() || answers.size() != kAnswerCount)
         fail(where + ".answers", JsonDescription::tr("expected %1 answers, the first one correct").arg(kAnswerCount));
     for (qsizetype k = 0; k < answers.size(); ++k)
-        spec.answers.push_back(document(where + QString(".answers[%1]").arg(k), answers[k], folder));
-    return spec;
+        authored.answers[std::size_t(k)] = document(where + QString(".answers[%1]").arg(k), answers[k], folder);
+    return authored;
 }
 
 QJsonObject parse(const QByteArray& bytes, const QString& source) {
@@ -126,38 +121,38 @@ QJsonObject parse(const QByteArray& bytes, const QString& source) {
 
 }  // namespace
 
-TestSpec readDescription(const QString& jsonPath) {
+TestDocument readDescription(const QString& jsonPath) {
     QFile file(jsonPath);
     if (!file.open(QIODevice::ReadOnly)) fail(jsonPath, JsonDescription::tr("cannot read: %1").arg(file.errorString()));
     return readDescription(file.readAll(), QFileInfo(jsonPath).absoluteDir(), jsonPath);
 }
 
-TestSpec readDescription(const QByteArray& json, const QDir& folder, const QString& source) {
+TestDocument readDescription(const QByteArray& json, const QDir& folder, const QString& source) {
     const QJsonObject root = parse(json, source);
-    TestSpec spec;
+    TestDocument test;
+    TestSettings& settings = test.settings;
     if (!root.value("title").isString()) fail("title", JsonDescription::tr("expected a text"));
-    spec.title = root.value("title").toString().toStdString();
-    if (root.value("title").toString().size() > 255) fail("title", JsonDescription::tr("longer than 255 characters"));
+    settings.title = root.value("title").toString();
+    if (settings.title.size() > 255) fail("title", JsonDescription::tr("longer than 255 characters"));
 
     if (root.contains("settings") && !root.value("settings").isObject())
         fail("settings", JsonDescription::tr("expected an object"));
-    const QJsonObject settings = root.value("settings").toObject();
-    spec.questionCountForAnswer =
-        wholeNumber(settings, "questionCount", 1, kMaxQuestionCount, spec.questionCountForAnswer);
-    spec.timeForAnswer = wholeNumber(settings, "minutes", 1, kMaxMinutes, spec.timeForAnswer);
-    spec.answerBalls = wholeNumber(settings, "answerBalls", 0, std::numeric_limits<int>::max(), spec.answerBalls);
-    spec.allowReturn = yesNo(settings, "allowReturn", spec.allowReturn);
-    spec.resultHere = yesNo(settings, "resultHere", spec.resultHere);
+    const QJsonObject given = root.value("settings").toObject();
+    settings.questionsPerTest = wholeNumber(given, "questionCount", 1, kMaxQuestionCount, settings.questionsPerTest);
+    settings.minutes = wholeNumber(given, "minutes", 1, kMaxMinutes, settings.minutes);
+    settings.pointsTenths = wholeNumber(given, "answerBalls", 0, std::numeric_limits<int>::max(), settings.pointsTenths);
+    settings.allowReturn = yesNo(given, "allowReturn", settings.allowReturn);
+    settings.runningScore = yesNo(given, "resultHere", settings.runningScore);
 
     if (!root.value("questions").isArray()) fail("questions", JsonDescription::tr("expected a list of questions"));
     const QJsonArray questions = root.value("questions").toArray();
     for (qsizetype i = 0; i < questions.size(); ++i)
-        spec.questions.push_back(question(QString("questions[%1]").arg(i), questions[i], folder));
+        test.questions.push_back(question(QString("questions[%1]").arg(i), questions[i], folder));
     // The program refuses a file whose table has no more rows than a test asks.
-    if (static_cast<int>(spec.questions.size()) <= *spec.questionCountForAnswer)
+    if (static_cast<int>(test.questions.size()) <= settings.questionsPerTest)
         fail("questions", JsonDescription::tr("%1 questions given; a test of %2 needs at least %3")
-                              .arg(spec.questions.size())
-                              .arg(*spec.questionCountForAnswer)
-                              .arg(*spec.questionCountForAnswer + 1));
-    return spec;
+                              .arg(test.questions.size())
+                              .arg(settings.questionsPerTest)
+                              .arg(settings.questionsPerTest + 1));
+    return test;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The teacher's JSON description of a test, read into a TestSpec for writeTestFile.
-#include "TestFileBuilder.h"
+// The teacher's JSON description of a test, read into the test document it describes.
+#include "TestDocument.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -15,6 +15,6 @@ public:
 
 // Pictures are found relative to the folder of the JSON file. Throws DescriptionError that
 // names the place of the fault, e.g. "questions[3].answers[1]: ...".
-TestSpec readDescription(const QString& jsonPath);
+TestDocument readDescription(const QString& jsonPath);
 // The same for a description already read; `source` names it in messages about its syntax.
-TestSpec readDescription(const QByteArray& json, const QDir& pictureFolder, const QString& source);
+TestDocument readDescription(const QByteArray& json, const QDir& pictureFolder, const QString& source);

@@ -23,22 +23,10 @@ QJsonObject settingsObject(const TestSettings& settings) {
             {"resultHere", settings.runningScore}};
 }
 
-ImportResult fromSpec(const TestSpec& spec) {
+ImportResult imported(TestDocument test) {
     ImportResult result;
-    TestSettings& settings = result.document.settings;
-    settings.title = QString::fromStdString(spec.title);
-    settings.questionsPerTest = spec.questionCountForAnswer.value_or(settings.questionsPerTest);
-    settings.minutes = spec.timeForAnswer.value_or(settings.minutes);
-    settings.pointsTenths = spec.answerBalls.value_or(settings.pointsTenths);
-    settings.allowReturn = spec.allowReturn.value_or(settings.allowReturn);
-    settings.runningScore = spec.resultHere.value_or(settings.runningScore);
-    for (const QuestionSpec& question : spec.questions) {
-        AuthoredQuestion authored{QByteArray::fromStdString(question.question), {}};
-        for (std::size_t k = 0; k < authored.answers.size() && k < question.answers.size(); ++k)
-            authored.answers[k] = QByteArray::fromStdString(question.answers[k]);
-        result.document.questions.push_back(authored);
-    }
-    result.report.imported = static_cast<int>(spec.questions.size());
+    result.report.imported = static_cast<int>(test.questions.size());
+    result.document = std::move(test);
     return result;
 }
 
@@ -46,7 +34,7 @@ ImportResult fromSpec(const TestSpec& spec) {
 template <typename Read>
 ImportResult importDescription(Read read) {
     try {
-        return fromSpec(read());
+        return imported(read());
     } catch (const DescriptionError& error) {
         throw FormatError(error.what());
     }

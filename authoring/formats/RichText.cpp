@@ -62,12 +62,6 @@ QString bodyOf(const QString& html) {
 
 }  // namespace
 
-QByteArray plainTextToRtf(const QString& text) {
-    QTextDocument document;
-    document.setPlainText(text);
-    return writeRtf(document);
-}
-
 QByteArray htmlToRtf(const QString& html, const std::map<QString, QImage>& pictures) {
     BankTextDocument document;
     for (const auto& [name, image] : pictures) document.addResource(QTextDocument::ImageResource, QUrl(name), image);

@@ -1,5 +1,7 @@
 #pragma once
 // Conversions between the documents of a test (RTF bytes) and the texts of question banks.
+#include "RtfWriter.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -9,7 +11,6 @@
 
 class QTextDocument;
 
-QByteArray plainTextToRtf(const QString& text);
 // Pictures are found by the names the HTML's <img src> uses; no file is ever read.
 QByteArray htmlToRtf(const QString& html, const std::map<QString, QImage>& pictures = {});
 QByteArray markdownToRtf(const QString& markdown);

@@ -6,13 +6,13 @@
 // beside `mdb-export` and `cat` of the same file, and the next question with a 300 KB picture
 // in a test too large to be read whole, read cold and after being read ahead, beside `head`
 // reading 300 KB; each with the requests it made, by kind.
+#include "DocumentPacking.h"
 #include "JetWriter.h"
 #include "LatencyShare.h"
 #include "Notices.h"
 #include "SharedState.h"
 #include "TestFile.h"
-#include "TestFileBuilder.h"
-#include "TestFileSchema.h"
+#include "TestTables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,31 +63,21 @@ std::string rtfWithPicture(std::size_t pictureBytes) {
     return text + "}\\par}";
 }
 
-namespace schema = TestFileSchema;
-
 jet::Table info() {
-    return {schema::SettingsTable,
-            {{schema::TitleColumn, jet::ColumnType::Text},
-             {schema::QuestionCountColumn, jet::ColumnType::Long},
-             {schema::MinutesColumn, jet::ColumnType::Long},
-             {schema::PointsTenthsColumn, jet::ColumnType::Long},
-             {schema::AllowReturnColumn, jet::ColumnType::Boolean},
-             {schema::ResultHereColumn, jet::ColumnType::Boolean}},
-            {{std::string("Большой тест"), std::int32_t{30}, std::int32_t{50}, std::int32_t{10}, true, false}}};
+    return infoTable({std::string("Большой тест"), std::int32_t{30}, std::int32_t{50}, std::int32_t{10}, true, false});
 }
 
 // rows questions of textSize texts; the first pictureRows of them hold the picture given instead.
 jet::Table questions(int rows, std::size_t textSize, const std::string& picture, int pictureRows = 1) {
-    jet::Table table{schema::QuestionsTable, {}, {}};
-    for (const char* name : schema::DocumentColumns) table.columns.push_back({name, jet::ColumnType::Ole});
+    std::vector<std::vector<jet::Value>> table;
     std::uint32_t seed = 1;
     for (int r = 0; r < rows; ++r) {
         std::vector<jet::Value> row;
         row.emplace_back(packDocument(r < pictureRows && !picture.empty() ? picture : rtfText(textSize, nextRandom(seed))));
         for (int a = 0; a < 5; ++a) row.emplace_back(packDocument(rtfText(textSize, nextRandom(seed))));
-        table.rows.push_back(std::move(row));
+        table.push_back(std::move(row));
     }
-    return table;
+    return questionTable(table);
 }
 
 double medianMs(int runs, const std::function<void()>& work) {

@@ -7,8 +7,8 @@
 #include "LatencyShare.h"
 #include "SampleDocuments.h"
 #include "SharedState.h"
+#include "TestDocumentFile.h"
 #include "TestFile.h"
-#include "TestFileBuilder.h"
 #include "TestRun.h"
 #include "ufrmTest.h"
 
@@ -30,13 +30,14 @@ namespace {
 constexpr int Questions = 100, Moves = 400;
 
 void writeTest(const QString& path, const QByteArray& question, const QByteArray& answer) {
-    TestSpec spec;
-    spec.title = "Скорость";
-    spec.questionCountForAnswer = Questions;
-    spec.allowReturn = true;  // moves without a choice skip on, so the test never ends
-    for (int row = 0; row <= Questions; ++row)
-        spec.questions.push_back({question.toStdString(), std::vector<std::string>(5, answer.toStdString())});
-    writeTestFile(QFile::encodeName(path).toStdString(), spec);
+    TestDocument test;
+    test.settings.title = "Скорость";
+    test.settings.questionsPerTest = Questions;
+    test.settings.allowReturn = true;  // moves without a choice skip on, so the test never ends
+    AuthoredQuestion row{question, {}};
+    row.answers.fill(answer);
+    test.questions.assign(Questions + 1, row);
+    writeTestDocument(path, test);
 }
 
 double percentile(std::vector<double> values, double fraction) {

@@ -13,6 +13,7 @@
 #include <QTextFrame>
 #include <QTextImageFormat>
 #include <QTextList>
+#include <QTextCursor>
 #include <QTextTable>
 #include <QUrl>
 
@@ -344,4 +345,32 @@ void RtfWriter::writePicture(const QTextImageFormat& format) {
 
 QByteArray writeRtf(const QTextDocument& document) {
     return RtfWriter(document).write();
+}
+
+QByteArray plainTextToRtf(const QString& text) {
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QTextDocument document;
+    document.setPlainText(lines);
+    return writeRtf(document);
+}
+
+QByteArray pictureToRtf(const QString& text, const PictureSource& picture, QSize shown) {
+    const QImage image = QImage::fromData(picture.bytes);
+    if (image.isNull()) return {};
+    QTextDocument document;
+    document.setPlainText(text);
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    if (!text.isEmpty()) cursor.insertBlock();
+    const QString name = QStringLiteral("picture");
+    document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat format;
+    format.setName(name);
+    if (shown.isEmpty()) shown = image.size();
+    format.setWidth(shown.width());
+    format.setHeight(shown.height());
+    keepPictureSource(format, picture, document.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>());
+    cursor.insertImage(format);
+    return writeRtf(document);
 }

@@ -4,7 +4,9 @@
 #include "Cp1251.h"
 #include "Description.h"
 #include "DocumentPacking.h"
+#include "FileBytes.h"
 #include "JetWriter.h"
+#include "RtfWriter.h"
 #include "SharedState.h"
 #include "TestDocumentFile.h"
 #include "TestFile.h"
@@ -28,28 +30,19 @@ QByteArray dumpOf(const QString& path) {
     return result.out;
 }
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-std::vector<std::uint8_t> pngBytes() {
-    const QByteArray bytes = readAll(QStringLiteral(QUIZZARD_SOURCE_DIR) + "/resources/demo/russia.png");
-    return {bytes.begin(), bytes.end()};
-}
+QByteArray pngBytes() { return readAll(QStringLiteral(QUIZZARD_SOURCE_DIR) + "/resources/demo/russia.png"); }
 
 TestSpec cyrillicWithPictureAndNulls() {
     TestSpec spec;
     spec.title = "Физика: формулы";
     spec.questionCountForAnswer = 2;
     spec.timeForAnswer = std::nullopt;  // left NULL by hand
-    spec.questions.push_back({rtfDocument("H{\\sub 2}O " + pictureRtf(pngBytes(), PictureFormat::Png, 40, 30)),
+    spec.questions.push_back({pictureToRtf("H₂O", {pngBytes(), "pngblip"}, QSize(40, 30)),
                               {plainTextToRtf("вода"), plainTextToRtf("лёд\nпар"), plainTextToRtf("α ≠ β"),
                                plainTextToRtf("{скобки} \\"), plainTextToRtf("5")}});
     spec.questions.push_back({plainTextToRtf("без ответов"), {plainTextToRtf("один")}});
     for (int i = 0; i < 3; ++i)
-        spec.questions.push_back({plainTextToRtf("Вопрос " + std::to_string(i)),
+        spec.questions.push_back({plainTextToRtf(QString("Вопрос %1").arg(i)),
                                   {plainTextToRtf("a"), plainTextToRtf("b"), plainTextToRtf("c"), plainTextToRtf("d"),
                                    plainTextToRtf("e")}});
     return spec;
@@ -77,7 +70,7 @@ protected:
 
 TEST_F(RoundTrip, OpenedAndSavedWithoutEditsDumpsTheSame) {
     const QString demo = dir_.filePath("geography.qzt");
-    writeTestFile(demo.toStdString(), readDescription(QStringLiteral(QUIZZARD_SOURCE_DIR) + "/resources/demo/geography.json"));
+    writeTestDocument(demo, readDescription(QStringLiteral(QUIZZARD_SOURCE_DIR) + "/resources/demo/geography.json"));
     const QString built = dir_.filePath("physics.qzt");
     writeTestFile(built.toStdString(), cyrillicWithPictureAndNulls());
     for (const QString& original : {demo, built}) {
@@ -164,7 +157,9 @@ std::vector<std::uint8_t> le(std::uint64_t value, int size) {
     return bytes;
 }
 
-jet::Value packed(const std::string& text) { return packDocument(plainTextToRtf(text)); }
+jet::Value packed(const std::string& text) {
+    return packDocument(plainTextToRtf(QString::fromStdString(text)).toStdString());
+}
 
 // Columns a teacher or another program added to a test file, one of every type the file format
 // has, placed before, between and after the program's own; the values of one question.
@@ -286,7 +281,7 @@ TEST_F(RoundTrip, KeptColumnsTravelWithTheirQuestionsAndNewQuestionsLeaveThemNul
     jet::writeDatabase(original.toStdString(), {settingsTableWithExtras(), questionTableWithExtras()});
     TestDocument document = readTestDocument(original);
     std::swap(document.questions[0], document.questions[1]);
-    document.questions.push_back({QByteArray::fromStdString(plainTextToRtf("новый")), {}, {}});
+    document.questions.push_back({plainTextToRtf("новый"), {}, {}});
     const QString saved = dir_.filePath("edited.qzt");
     writeTestDocument(saved, document);
 
@@ -313,15 +308,15 @@ TEST_F(RoundTrip, KeptColumnsTravelWithTheirQuestionsAndNewQuestionsLeaveThemNul
 // was packed, and a document that does not inflate is refused when the file is opened.
 TEST_F(RoundTrip, PackedDocumentsGoBackAsTheyWereAndDamagedOnesAreRefused) {
     const QString original = dir_.filePath("level9.qzt");
-    jet::Table questions{"Test", {{"Q", jet::ColumnType::Ole}}, {{packDocument(plainTextToRtf("Вопрос"), 9)}}};
+    jet::Table questions{"Test", {{"Q", jet::ColumnType::Ole}}, {{packDocument(plainTextToRtf("Вопрос").toStdString(), 9)}}};
     for (const char* answer : {"A1", "A2", "A3", "A4", "A5"}) {
         questions.columns.push_back({answer, jet::ColumnType::Ole});
-        questions.rows[0].push_back(packDocument(plainTextToRtf(answer), 9));
+        questions.rows[0].push_back(packDocument(plainTextToRtf(answer).toStdString(), 9));
     }
     jet::writeDatabase(original.toStdString(), {settingsTableWithExtras(), questions});
     const QString saved = saveUnedited(original, DocumentForm::Packed);
     EXPECT_EQ(cellsOf(mdbExport(saved, "Test")), cellsOf(mdbExport(original, "Test")));
-    EXPECT_EQ(readTestDocument(saved).questions.at(0).question.toStdString(), plainTextToRtf("Вопрос"));
+    EXPECT_EQ(readTestDocument(saved).questions.at(0).question, plainTextToRtf("Вопрос"));
 
     questions.rows[0][3] = std::vector<std::uint8_t>{0x78, 0x9C, 0x01, 0x02, 0x03};
     const QString damaged = dir_.filePath("damaged.qzt");

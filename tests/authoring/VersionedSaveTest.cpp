@@ -2,6 +2,7 @@
 // changes what the results of that test mean; the store never costs the test file.
 #include "Catalogue.h"
 #include "DocumentPacking.h"
+#include "FileBytes.h"
 #include "SharedState.h"
 #include "TestDocumentFile.h"
 #include "TestVersionStore.h"
@@ -30,12 +31,6 @@ TestDocument threeQuestions() {
 QByteArray packed(const std::string& rtf) {
     const std::vector<std::uint8_t> bytes = packDocument(rtf);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
 }
 
 QStringList storedFiles(const QString& folder) {

@@ -3,6 +3,7 @@
 // The student program runs as a process of its own (student/SittingStudent.cpp), its windows
 // worked offscreen, and kills itself at the moment each case names.
 #include "ResultRecord.h"
+#include "RtfWriter.h"
 #include "Sitting.h"
 #include "TestFileBuilder.h"
 
@@ -85,9 +86,9 @@ private:
         spec.answerBalls = 15;
         for (int row = 1; row <= Rows; ++row) {
             QuestionSpec q;
-            q.question = plainTextToRtf(QStringLiteral("Вопрос %1").arg(row).toStdString());
+            q.question = plainTextToRtf(QStringLiteral("Вопрос %1").arg(row));
             for (int a = 1; a <= 5; ++a)
-                q.answers.push_back(plainTextToRtf(QStringLiteral("Ответ %1.%2").arg(row).arg(a).toStdString()));
+                q.answers.push_back(plainTextToRtf(QStringLiteral("Ответ %1.%2").arg(row).arg(a)));
             spec.questions.push_back(q);
         }
         writeTestFile(QFile::encodeName(path).toStdString(), spec);

@@ -2,12 +2,14 @@
 // the results, twice: "В начало" to a second student, then "Закончить". Both results files
 // must then hold exactly the two records of what was on screen.
 #include "Cp1251.h"
-#include "DayCount.h"
 #include "DateTimeText.h"
+#include "DayCount.h"
+#include "FileBytes.h"
 #include "ProgramSteps.h"
 #include "Random.h"
 #include "ResultRecord.h"
 #include "RichTextView.h"
+#include "RtfWriter.h"
 #include "Settings.h"
 #include "SharedState.h"
 #include "TestDoubles.h"
@@ -105,9 +107,9 @@ protected:
         spec.allowReturn = false;
         for (int row = 1; row <= Rows; ++row) {
             QuestionSpec q;
-            q.question = plainTextToRtf(QStringLiteral("Вопрос %1").arg(row).toStdString());
+            q.question = plainTextToRtf(QStringLiteral("Вопрос %1").arg(row));
             for (int a = 1; a <= 5; ++a)
-                q.answers.push_back(plainTextToRtf(QStringLiteral("Ответ %1.%2").arg(row).arg(a).toStdString()));
+                q.answers.push_back(plainTextToRtf(QStringLiteral("Ответ %1.%2").arg(row).arg(a)));
             spec.questions.push_back(q);
         }
         writeTestFile(QFile::encodeName(path).toStdString(), spec);
@@ -190,11 +192,6 @@ protected:
         return r;
     }
 
-    static QByteArray fileBytes(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     QTemporaryDir dir;
     QString root;
     FakeClock clock;
@@ -232,8 +229,8 @@ TEST_F(WholeProgram, TwoStudentsInARowLeaveTwoWholeRecordsInBothResultsFiles) {
     EXPECT_TRUE(notices.questions.isEmpty());
 
     const QString fileName = fileNameDateText(dateOfDayCount(clock.day)) + QStringLiteral(".qzr");
-    const QByteArray shared = fileBytes(root + "shared/" + fileName);
-    const QByteArray local = fileBytes(root + "appdata/Reports/" + fileName);
+    const QByteArray shared = readIfPresent(root + "shared/" + fileName);
+    const QByteArray local = readIfPresent(root + "appdata/Reports/" + fileName);
     QByteArray expected;
     for (int pass = 0; pass < 2; ++pass) {
         const RecordBytes bytes = encodeRecord(expectedRecord(pass));

@@ -1,12 +1,11 @@
 // The word-processor RTF we write, read by a reader not ours: its paragraphs keep the layout.
 #include "RichText.h"
+#include "RunProgram.h"
 #include "WordProcessorFormat.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,10 +21,9 @@ TEST(ForeignReader, UnrtfSeesQuestionsAndMarkedAnswers) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(exportWordProcessorRtf(test));
     file.close();
-    QProcess process;
-    process.start(unrtf, {"--text", file.fileName()});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QString text = QString::fromLatin1(process.readAllStandardOutput());
+    const ProcessResult run = runProgram(unrtf, {"--text", file.fileName()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString text = QString::fromLatin1(run.out);
     for (const char* line : {"Water is H2O?\n+ yes\n- no\n", "Salt {NaCl}?\n+ right\n- wrong\n"})
         EXPECT_TRUE(text.contains(line)) << line << " in " << text.toStdString();
 }

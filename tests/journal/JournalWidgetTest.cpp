@@ -2,7 +2,6 @@
 // detail with and without its test file, the mark scales, reopening, and attempts arriving while
 // it watches the folder.
 #include "AttemptDetailView.h"
-#include "DayCount.h"
 #include "ItemAnalysisView.h"
 #include "JournalWidget.h"
 #include "LiveSittingsView.h"
@@ -11,6 +10,7 @@
 #include "MarkScaleStore.h"
 #include "PaperVariantsDialog.h"
 #include "QuestionMatrixView.h"
+#include "RecordFixtures.h"
 #include "RichTextView.h"
 #include "TestDocumentFile.h"
 
@@ -51,24 +51,10 @@ namespace {
 
 QByteArray recordBytes(const char* last, const char* group, std::vector<int> answers, const char* title = "Math",
                        QDate date = QDate(2026, 12, 7)) {
-    ResultRecord r;
-    r.FirstName = "Ann";
-    r.LastName = last;
-    r.Group = group;
-    r.TestTitle = title;
-    r.TestDate = dayCount(date);
+    ResultRecord r = answeredRecord(last, group, title, date, answers, {2, 1, 3, 4, 5});
     r.TimeSpent = "00:03:00";
-    r.QuestionCount = r.QuestionCount2 = int(answers.size());
     r.PointsPerAnswer = 1;
-    for (int p = 1; p <= int(answers.size()); ++p) {
-        r.slot(p).QuestionRow = p;
-        r.slot(p).AnswerOrder = {2, 1, 3, 4, 5};
-        const int answer = answers[std::size_t(p - 1)];
-        r.slot(p).ChosenBox = answer == 0 ? 0 : (answer == 1 ? 2 : (answer == 2 ? 1 : answer));
-        if (r.slot(p).isCorrect()) ++r.CorrectCount;
-    }
-    const RecordBytes b = encodeRecord(r);
-    return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+    return bytesOf({r});
 }
 
 // Settings go to a folder of the test's own, before the window reads them.

@@ -1,9 +1,10 @@
 // The commands beyond list, CSV and JSON: stats, xlsx, report, and the manners of a command line.
-#include "DayCount.h"
 #include "LittleEndian.h"
 #include "QuizzardVersion.h"
+#include "RecordFixtures.h"
 #include "ResultRecord.h"
 #include "ResultsFolderTest.h"
+#include "RunProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,46 +21,25 @@
 
 namespace {
 
-struct ProgramRun {
-    int exitCode;
-    QByteArray out, err;
-};
-
 // locale: the desktop language the program runs under, as LC_ALL; empty keeps the caller's.
-ProgramRun runProgram(const QString& program, const QStringList& arguments, const QString& locale = {}) {
-    QProcess process;
+ProcessResult runTool(const QString& program, const QStringList& arguments, const QString& locale = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TZ", "UTC");
     if (!locale.isEmpty()) environment.insert("LC_ALL", locale);
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return runProgram(program, arguments, environment);
 }
 
-ProgramRun qzr(const QStringList& arguments, const QString& locale = {}) {
-    return runProgram(QStringLiteral(QZR_EXECUTABLE), arguments, locale);
+ProcessResult qzr(const QStringList& arguments, const QString& locale = {}) {
+    return runTool(QStringLiteral(QZR_EXECUTABLE), arguments, locale);
 }
 
 // answers[i]: answer chosen for row i + 1; boxes show answers reversed.
 QByteArray recordBytes(const char* last, const char* title, const std::vector<int>& answers) {
-    ResultRecord r;
+    ResultRecord r = answeredRecord(last, "G", title, QDate(2026, 12, 7), answers);
     r.FirstName = "\xC8\xE2\xE0\xED";  // Иван
-    r.LastName = last;
-    r.Group = "G";
-    r.TestTitle = title;
-    r.TestDate = dayCount(QDate(2026, 12, 7));
     r.TimeSpent = "00:10:00";
-    r.QuestionCount = r.QuestionCount2 = int(answers.size());
     r.PointsPerAnswer = 1.5f;
-    for (int p = 1; p <= int(answers.size()); ++p) {
-        r.slot(p).QuestionRow = p;
-        r.slot(p).AnswerOrder = {5, 4, 3, 2, 1};
-        r.slot(p).ChosenBox = answers[std::size_t(p - 1)] ? 6 - answers[std::size_t(p - 1)] : 0;
-        if (r.slot(p).isCorrect()) ++r.CorrectCount;
-    }
-    const RecordBytes b = encodeRecord(r);
-    return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+    return bytesOf({r});
 }
 
 class QzrCommands : public ResultsFolderTest {
@@ -73,7 +53,7 @@ protected:
 };
 
 TEST_F(QzrCommands, StatsJsonIsTheItemAnalysisGroupedByTitle) {
-    const ProgramRun run = qzr({"stats", "--json", classFile()});
+    const ProcessResult run = qzr({"stats", "--json", classFile()});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(run.out).object();
     EXPECT_EQ(json.keys(), QStringList{"tests"});
@@ -94,7 +74,7 @@ TEST_F(QzrCommands, StatsJsonIsTheItemAnalysisGroupedByTitle) {
 }
 
 TEST_F(QzrCommands, StatsTextNamesTheTestAndItsRows) {
-    const ProgramRun run = qzr({"stats", classFile()});
+    const ProcessResult run = qzr({"stats", classFile()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.startsWith(QString::fromUtf8("Тест: 4 attempts\n").toUtf8())) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("alpha (KR-20) 0.750")) << run.out.toStdString();
@@ -115,7 +95,7 @@ QString testsFolder(const QTemporaryDir& dir) {
                                  {"question": "Два плюс два?", "answers": ["4", "5", "3", "22", "0"]},
                                  {"question": "Цвет неба?", "answers": ["синий", "зелёный", "красный", "жёлтый", "белый"]}]})");
     json.close();
-    const ProgramRun made = runProgram(QStringLiteral(QZT_EXECUTABLE), {"write", json.fileName(), folder + "/9/t.qzt"});
+    const ProcessResult made = runTool(QStringLiteral(QZT_EXECUTABLE), {"write", json.fileName(), folder + "/9/t.qzt"});
     EXPECT_EQ(made.exitCode, 0) << made.err.toStdString();
     QFile broken(folder + "/broken.qzt");
     EXPECT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -143,7 +123,7 @@ TEST_F(QzrCommands, StatsJsonHasTheTestFigures) {
 
 TEST_F(QzrCommands, MatrixIsALinePerAttemptAndAColumnPerQuestion) {
     const QString out = dir.filePath("matrix.csv");
-    const ProgramRun run = qzr({"matrix", "--tests", testsFolder(dir), out, classFile()});
+    const ProcessResult run = qzr({"matrix", "--tests", testsFolder(dir), out, classFile()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QFile csv(out);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
@@ -158,7 +138,7 @@ TEST_F(QzrCommands, ReportHasAHeaderPageNumbersAndTheMatrix) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
     const QString out = dir.filePath("class.pdf");
     ASSERT_EQ(qzr({"report", "--students", out, classFile()}).exitCode, 0);
-    const ProgramRun text = runProgram("pdftotext", {"-layout", out, "-"});
+    const ProcessResult text = runProgram("pdftotext", {"-layout", out, "-"});
     ASSERT_EQ(text.exitCode, 0);
     const QString page = QString::fromUtf8(text.out);
     for (const char* expected : {"Class report", "Group: G", "Dates: ", "Marks: 5 from 85%", "Made ",
@@ -166,9 +146,9 @@ TEST_F(QzrCommands, ReportHasAHeaderPageNumbersAndTheMatrix) {
         EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected;
     EXPECT_TRUE(page.contains(QRegularExpression(R"(\b1 ?/ ?[2-9]\b)"))) << "page 1 of more";
     EXPECT_TRUE(page.contains(QString::fromUtf8("Петров Иван"))) << "a student page";
-    const ProgramRun pages = runProgram("pdfinfo", {out});
+    const ProcessResult pages = runProgram("pdfinfo", {out});
     EXPECT_TRUE(pages.out.contains("Pages:")) << pages.out.toStdString();
-    const ProgramRun picture = runProgram("pdftoppm", {"-r", "40", "-png", "-f", "1", "-l", "1", out, dir.filePath("page")});
+    const ProcessResult picture = runProgram("pdftoppm", {"-r", "40", "-png", "-f", "1", "-l", "1", out, dir.filePath("page")});
     EXPECT_EQ(picture.exitCode, 0) << picture.err.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath("page-1.png")) || QFile::exists(dir.filePath("page-01.png")));
 }
@@ -208,7 +188,7 @@ TEST_F(QzrFullDisk, ExportsFailAndKeepTheOldFile) {
         const QString command = QString::fromLatin1(name).startsWith("matrix") ? "matrix"
                                 : QString::fromLatin1(name).endsWith("pdf")    ? "report"
                                                                                 : "xlsx";
-        const ProgramRun run = qzr({command, out, results});
+        const ProcessResult run = qzr({command, out, results});
         EXPECT_EQ(run.exitCode, 1) << name;
         EXPECT_TRUE(run.err.contains("qzr: cannot write ")) << name << ": " << run.err.toStdString();
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -222,7 +202,7 @@ TEST_F(QzrFullDisk, ExportsFailAndKeepTheOldFile) {
 
 TEST_F(QzrCommands, StatsWithTestsGivesEachQuestionItsFirstLineAndNullWhereTheTestIsMissing) {
     const QString other = write("other.qzr", recordBytes("E", "Other", {1}));
-    const ProgramRun run = qzr({"stats", "--tests", testsFolder(dir), "--json", classFile(), other});
+    const ProcessResult run = qzr({"stats", "--tests", testsFolder(dir), "--json", classFile(), other});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonArray tests = QJsonDocument::fromJson(run.out)["tests"].toArray();
     ASSERT_EQ(tests.size(), 2);
@@ -242,16 +222,16 @@ TEST_F(QzrCommands, StatsWithTestsGivesEachQuestionItsFirstLineAndNullWhereTheTe
     EXPECT_TRUE(run.err.contains("no test file titled \"Other\"")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("broken.qzt")) << run.err.toStdString();
 
-    const ProgramRun plain = qzr({"stats", "--tests", testsFolder(dir), classFile()});
+    const ProcessResult plain = qzr({"stats", "--tests", testsFolder(dir), classFile()});
     EXPECT_TRUE(plain.out.contains(QString::fromUtf8("     Два плюс два?\n").toUtf8())) << plain.out.toStdString();
-    const ProgramRun without = qzr({"stats", "--json", classFile()});
+    const ProcessResult without = qzr({"stats", "--json", classFile()});
     EXPECT_FALSE(without.out.contains("\"text\"")) << "only --tests adds the texts";
 }
 
 TEST_F(QzrCommands, StatsWithTestsRefusesAMissingFolder) {
     EXPECT_EQ(qzr({"stats", "--tests"}).exitCode, 2);
     EXPECT_EQ(qzr({"stats", classFile(), "--tests"}).exitCode, 2);
-    const ProgramRun run = qzr({"stats", "--tests", dir.filePath("none"), classFile()});
+    const ProcessResult run = qzr({"stats", "--tests", dir.filePath("none"), classFile()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("is not a folder"));
 }
@@ -260,7 +240,7 @@ TEST_F(QzrCommands, StatsWithTestsRefusesAMissingFolder) {
 class QzrXlsx : public QzrCommands, public ::testing::WithParamInterface<const char*> {};
 
 bool localeIsInstalled(const QString& locale) {
-    const ProgramRun installed = runProgram("locale", {"-a"});
+    const ProcessResult installed = runProgram("locale", {"-a"});
     const QString wanted = QString(locale).replace("UTF-8", "utf8");
     return installed.out.split('\n').contains(wanted.toUtf8()) || installed.out.split('\n').contains(locale.toUtf8());
 }
@@ -272,15 +252,15 @@ TEST_P(QzrXlsx, IsReadBackByAnIndependentReader) {
     const QString folder = QStringLiteral(QUIZZARD_SOURCE_DIR) + "/tests/xlsxreader";
     ASSERT_TRUE(QDir(folder + "/node_modules/xlsx").exists()) << "run npm install in " << folder.toStdString();
     const QString out = dir.filePath("class.xlsx");
-    const ProgramRun run = qzr({"xlsx", out, classFile()}, locale);
+    const ProcessResult run = qzr({"xlsx", out, classFile()}, locale);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
-    const ProgramRun sheetXml = runProgram("unzip", {"-p", out, "xl/worksheets/sheet1.xml"});
+    const ProcessResult sheetXml = runProgram("unzip", {"-p", out, "xl/worksheets/sheet1.xml"});
     ASSERT_EQ(sheetXml.exitCode, 0) << sheetXml.err.toStdString();
     EXPECT_FALSE(QString::fromUtf8(sheetXml.out).contains(QRegularExpression(R"(<v>[^<]*,|width="[^"]*,)")))
         << "a decimal comma in the sheet: " << sheetXml.out.left(2000).toStdString();
 
-    const ProgramRun dump = runProgram("node", {folder + "/dump.js", out});
+    const ProcessResult dump = runProgram("node", {folder + "/dump.js", out});
     ASSERT_EQ(dump.exitCode, 0) << dump.err.toStdString();
     const QJsonArray rows = QJsonDocument::fromJson(dump.out)["rows"].toArray();
     ASSERT_EQ(rows.size(), 5);
@@ -310,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(DesktopLanguages, QzrXlsx, ::testing::Values("C", "ru_R
 
 TEST_F(QzrCommands, ReportIsAPdf) {
     const QString out = dir.filePath("class.pdf");
-    const ProgramRun run = qzr({"report", out, classFile()});
+    const ProcessResult run = qzr({"report", out, classFile()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QFile pdf(out);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
@@ -319,25 +299,25 @@ TEST_F(QzrCommands, ReportIsAPdf) {
 
 TEST_F(QzrCommands, OutputThatCannotBeWrittenFailsAndLeavesNoFile) {
     const QString out = dir.filePath("no/such/folder/class.xlsx");
-    const ProgramRun run = qzr({"xlsx", out, classFile()});
+    const ProcessResult run = qzr({"xlsx", out, classFile()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.startsWith("qzr: ")) << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(out));
 }
 
 TEST_F(QzrCommands, HelpAndVersionGoToStdoutWithExitZero) {
-    const ProgramRun help = qzr({"--help"});
+    const ProcessResult help = qzr({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("usage: qzr"));
     EXPECT_TRUE(help.err.isEmpty());
-    const ProgramRun version = qzr({"--version"});
+    const ProcessResult version = qzr({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.toStdString(), "qzr " QUIZZARD_VERSION "\n");
 }
 
 TEST_F(QzrCommands, RefusesWhatIsNotARegularFileAtOnce) {
 #ifdef Q_OS_UNIX
-    const ProgramRun run = qzr({"list", "/dev/zero"});
+    const ProcessResult run = qzr({"list", "/dev/zero"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.toStdString(), "qzr: cannot read /dev/zero: not a regular file\n");
 #else
@@ -372,7 +352,7 @@ TEST_F(QzrCommands, HostileFilesGiveWarningsNotResults) {
     for (const auto& c : cases) {
         const QString path = write("hostile.qzr", good + c.bad);
         for (const char* command : {"list", "stats"}) {
-            const ProgramRun run = qzr({command, path});
+            const ProcessResult run = qzr({command, path});
             EXPECT_EQ(run.exitCode, 0) << c.what << " " << command;
             EXPECT_TRUE(run.err.contains("offset 3472: ")) << c.what << " " << command << ": " << run.err.toStdString();
         }

@@ -3,9 +3,9 @@
 
 #include "DayCount.h"
 #include "LittleEndian.h"
+#include "RunProgram.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -49,11 +49,8 @@ struct QzrRun {
 };
 
 QzrRun qzr(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(QZR_EXECUTABLE), arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
+    const ProcessResult run = runProgram(QStringLiteral(QZR_EXECUTABLE), arguments);
+    return {run.exitCode, run.out.toStdString(), run.err.toStdString()};
 }
 
 using Qzr = ResultsFolderTest;

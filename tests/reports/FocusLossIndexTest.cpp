@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "FocusLossIndex.h"
 #include "Journal.h"
 #include "RecordFixtures.h"
@@ -42,7 +43,7 @@ TEST_F(FocusLossFolder, MatchesAFileToItsAttemptByTheRecordsBytesOnly) {
     QDir().mkpath(shared);
     // B and C share last name and time spent; only the record's bytes tell them apart.
     const ResultRecord a = record("A", {1, 1}), b = record("B", {1, 2}), c = record("B", {2, 2});
-    writeFile(shared + QStringLiteral("02-03-2026.qzr"), bytesOf({a, b, c}));
+    writeAll(shared + QStringLiteral("02-03-2026.qzr"), bytesOf({a, b, c}));
     writeLosses(b, {12000, 29000}, shared);
     Journal journal;
     journal.open(dir.path());
@@ -59,7 +60,7 @@ TEST_F(FocusLossFolder, MatchesAFileToItsAttemptByTheRecordsBytesOnly) {
 
 TEST_F(FocusLossFolder, AFileThatComesLaterIsFoundOnRefresh) {
     const ResultRecord a = record("A", {1});
-    writeFile(dir.filePath(QStringLiteral("02-03-2026.qzr")), bytesOf({a}));
+    writeAll(dir.filePath(QStringLiteral("02-03-2026.qzr")), bytesOf({a}));
     Journal journal;
     journal.open(dir.path());
     FocusLossIndex index;
@@ -76,11 +77,11 @@ TEST_F(FocusLossFolder, AFileThatComesLaterIsFoundOnRefresh) {
 
 TEST_F(FocusLossFolder, ADamagedFileIsNamedAndTheOthersStillCount) {
     const ResultRecord a = record("A", {1});
-    writeFile(dir.filePath(QStringLiteral("02-03-2026.qzr")), bytesOf({a}));
+    writeAll(dir.filePath(QStringLiteral("02-03-2026.qzr")), bytesOf({a}));
     writeLosses(a, {3000}, dir.path());
-    writeFile(dir.filePath(QStringLiteral("focus-losses/broken.json")), "{\"format\": ");
+    writeAll(dir.filePath(QStringLiteral("focus-losses/broken.json")), "{\"format\": ");
     // JSON files elsewhere belong to something else and are not read.
-    writeFile(dir.filePath(QStringLiteral("other.json")), "{}");
+    writeAll(dir.filePath(QStringLiteral("other.json")), "{}");
     Journal journal;
     journal.open(dir.path());
     FocusLossIndex index;

@@ -1,5 +1,6 @@
 // The journal's signatures and tamper evidence: seals of the records of a signed file, records
 // found only in a copy, the filter to signed records, and files cut or rewritten behind it.
+#include "FileBytes.h"
 #include "Journal.h"
 #include "JournalView.h"
 #include "RecordFixtures.h"
@@ -43,11 +44,11 @@ protected:
 // beside the helper; D only in a workstation's copy of the same day, E in a copy of a day whose
 // shared file is not here, so nothing is known to be missing.
 TEST_F(SignedFolder, EachRecordIsMarkedConfirmedAlteredOrUnsignedAndWhatOnlyACopyHolds) {
-    writeFile(shared, bytesOf({a, b, c}));
-    writeFile(signatureFileOf(shared), signatureEntry(0, codeOf(a, "07.12.2026.qzr", 0)) +
+    writeAll(shared, bytesOf({a, b, c}));
+    writeAll(signatureFileOf(shared), signatureEntry(0, codeOf(a, "07.12.2026.qzr", 0)) +
                                            signatureEntry(RecordSize, codeOf(d, "07.12.2026.qzr", RecordSize)));
-    writeFile(dir.filePath("copies/ws3/07.12.2026.qzr"), bytesOf({a, d}));
-    writeFile(dir.filePath("copies/ws3/06.12.2026.qzr"), bytesOf({answeredRecord("E", "G2", "T", Day, {1})}));
+    writeAll(dir.filePath("copies/ws3/07.12.2026.qzr"), bytesOf({a, d}));
+    writeAll(dir.filePath("copies/ws3/06.12.2026.qzr"), bytesOf({answeredRecord("E", "G2", "T", Day, {1})}));
 
     const auto seals = sealsByName(opened());
 
@@ -59,8 +60,8 @@ TEST_F(SignedFolder, EachRecordIsMarkedConfirmedAlteredOrUnsignedAndWhatOnlyACop
 }
 
 TEST_F(SignedFolder, RecordMovedToAnotherOffsetOrFileIsNotConfirmed) {
-    writeFile(shared, bytesOf({b, a}));  // A's code is for offset 0
-    writeFile(signatureFileOf(shared), signatureEntry(0, codeOf(a, "07.12.2026.qzr", 0)) +
+    writeAll(shared, bytesOf({b, a}));  // A's code is for offset 0
+    writeAll(signatureFileOf(shared), signatureEntry(0, codeOf(a, "07.12.2026.qzr", 0)) +
                                            signatureEntry(RecordSize, codeOf(a, "06.12.2026.qzr", RecordSize)));
     const auto seals = sealsByName(opened());
     EXPECT_EQ(seals.at("A").first, RecordSeal::Altered);
@@ -68,8 +69,8 @@ TEST_F(SignedFolder, RecordMovedToAnotherOffsetOrFileIsNotConfirmed) {
 }
 
 TEST_F(SignedFolder, WithoutTheKeyNothingIsCheckedAndTheFilterShowsOnlyConfirmed) {
-    writeFile(shared, bytesOf({a, c}));
-    writeFile(signatureFileOf(shared), signatureEntry(0, codeOf(a, "07.12.2026.qzr", 0)));
+    writeAll(shared, bytesOf({a, c}));
+    writeAll(signatureFileOf(shared), signatureEntry(0, codeOf(a, "07.12.2026.qzr", 0)));
     for (const Attempt& at : opened(QByteArray()).attempts()) EXPECT_EQ(at.seal, RecordSeal::NotChecked);
 
     const Journal journal = opened();
@@ -91,19 +92,19 @@ void setModified(const QString& path, const QDateTime& when) {
 // Records are only appended: a file cut, rewritten in place or removed is named, and the
 // attempts read from it stay; records new to the journal are added.
 TEST_F(SignedFolder, FileCutRewrittenOrRemovedIsNamedAndWhatWasReadStays) {
-    writeFile(shared, bytesOf({a, b, c}));
+    writeAll(shared, bytesOf({a, b, c}));
     Journal journal = opened();
     ASSERT_EQ(journal.attempts().size(), 3u);
     EXPECT_TRUE(journal.tampering().isEmpty());
 
-    writeFile(shared, bytesOf({a}));
+    writeAll(shared, bytesOf({a}));
     EXPECT_TRUE(journal.refresh());
     EXPECT_EQ(journal.attempts().size(), 3u);
     EXPECT_EQ(journal.tampering(),
               QStringList{shared + ": shorter than when it was read (3472 bytes, was 10416)"});
 
     const QDateTime before = QFileInfo(shared).lastModified();
-    writeFile(shared, bytesOf({d}));
+    writeAll(shared, bytesOf({d}));
     setModified(shared, before.addSecs(5));
     EXPECT_TRUE(journal.refresh());
     ASSERT_EQ(journal.attempts().size(), 4u);

@@ -1,4 +1,5 @@
 // The journal of a folder: reading, copies counted once, damaged stretches as warnings, appends.
+#include "FileBytes.h"
 #include "Journal.h"
 #include "JournalCsv.h"
 #include "JournalView.h"
@@ -23,9 +24,9 @@ TEST_F(JournalFolder, ReadsSubfoldersAndCountsARecordInACopyOnce) {
     const ResultRecord a = answeredRecord("A", "G1", "T", Day, {1, 1});
     const ResultRecord b = answeredRecord("B", "G1", "T", Day, {1, 2});
     const ResultRecord c = answeredRecord("C", "G2", "T", Day, {2, 2});
-    writeFile(path("07.12.2026.qzr"), bytesOf({a, b}));
-    writeFile(path("copies/ws3/07.12.2026.qzr"), bytesOf({b, c}));
-    writeFile(path("notes.txt"), "not a results file");
+    writeAll(path("07.12.2026.qzr"), bytesOf({a, b}));
+    writeAll(path("copies/ws3/07.12.2026.qzr"), bytesOf({b, c}));
+    writeAll(path("notes.txt"), "not a results file");
     Journal journal;
     journal.open(dir.path());
     ASSERT_EQ(journal.attempts().size(), 3u);
@@ -38,7 +39,7 @@ TEST_F(JournalFolder, NamesDamagedStretchesWithFileAndOffsetAndKeepsTheRest) {
     QByteArray damaged = bytesOf({answeredRecord("X", "G", "T", Day, {1})});
     putI32(reinterpret_cast<std::uint8_t*>(damaged.data()) + RecordLayout::Slots + RecordLayout::SlotChosenBox, 9);
     const QByteArray whole = bytesOf({answeredRecord("A", "G", "T", Day, {1})});
-    writeFile(path("d.qzr"), whole + damaged + whole + whole.left(100));
+    writeAll(path("d.qzr"), whole + damaged + whole + whole.left(100));
     Journal journal;
     journal.open(dir.path());
     EXPECT_EQ(journal.attempts().size(), 2u);
@@ -52,7 +53,7 @@ TEST_F(JournalFolder, RecordsAcrossTheReadBufferKeepTheirOffsetsAndOrder) {
     for (int i = 0; i < 600; ++i)
         records.push_back(answeredRecord(std::to_string(i).c_str(), "G", "T", Day, {1 + i % 2}));
     const QByteArray bytes = bytesOf(records);
-    writeFile(path("big.qzr"), bytes + bytes.left(7));
+    writeAll(path("big.qzr"), bytes + bytes.left(7));
     Journal journal;
     journal.open(dir.path());
     ASSERT_EQ(journal.attempts().size(), 600u);
@@ -68,7 +69,7 @@ TEST_F(JournalFolder, RecordsAcrossTheReadBufferKeepTheirOffsetsAndOrder) {
 TEST_F(JournalFolder, RefreshReadsWhatWasAppendedIncludingATornTailCompleted) {
     const QByteArray first = bytesOf({answeredRecord("A", "G", "T", Day, {1})});
     const QByteArray second = bytesOf({answeredRecord("B", "G", "T", Day, {2})});
-    writeFile(path("r.qzr"), first + second.left(1000));
+    writeAll(path("r.qzr"), first + second.left(1000));
     Journal journal;
     journal.open(dir.path());
     EXPECT_EQ(journal.attempts().size(), 1u);
@@ -80,7 +81,7 @@ TEST_F(JournalFolder, RefreshReadsWhatWasAppendedIncludingATornTailCompleted) {
     EXPECT_EQ(journal.attempts()[1].lastName, "B");
     EXPECT_TRUE(journal.warnings().isEmpty());
 
-    writeFile(path("later/new.qzr"), bytesOf({answeredRecord("C", "G", "T", Day, {1})}));
+    writeAll(path("later/new.qzr"), bytesOf({answeredRecord("C", "G", "T", Day, {1})}));
     EXPECT_TRUE(journal.refresh());
     EXPECT_EQ(journal.attempts().size(), 3u);
     EXPECT_FALSE(journal.refresh()) << "nothing changed";

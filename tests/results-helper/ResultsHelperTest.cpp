@@ -1,5 +1,6 @@
 #include "ResultsHelper.h"
 
+#include "FileBytes.h"
 #include "LittleEndian.h"
 #include "ResultsSignature.h"
 
@@ -38,17 +39,6 @@ RecordBytes goodRecord(const char* lastName = "Petrov") {
 
 QByteArray asBytes(const RecordBytes& record) {
     return QByteArray(reinterpret_cast<const char*>(record.data()), qsizetype(record.size()));
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
 }
 
 TEST(HelperRecordCheck, AcceptsOnlyOneRecordAWriterProduces) {
@@ -196,8 +186,8 @@ protected:
         return {helper.exitCode(), QString::fromUtf8(helper.readAllStandardError())};
     }
     RecordSeal sealAt(const QString& file, qint64 index) {
-        const QByteArray bytes = readAll(file);
-        const RecordCodes codes = parseSignatures(readAll(signatureFileOf(file)));
+        const QByteArray bytes = readIfPresent(file);
+        const RecordCodes codes = parseSignatures(readIfPresent(signatureFileOf(file)));
         return sealOf(key, codes, reinterpret_cast<const std::uint8_t*>(bytes.constData()) + index * qint64(RecordSize),
                       QFileInfo(file).fileName(), std::uint64_t(index) * RecordSize);
     }
@@ -208,11 +198,11 @@ TEST_F(HelperProgram, AppendsAndSignsEachRecordAndLeavesTheResultsBytesAsTheyAre
     ASSERT_EQ(run(asBytes(goodRecord("First"))).exit, 0);
     ASSERT_EQ(run(asBytes(goodRecord("Second"))).exit, 0);
 
-    EXPECT_EQ(readAll(file), asBytes(goodRecord("First")) + asBytes(goodRecord("Second")));
+    EXPECT_EQ(readIfPresent(file), asBytes(goodRecord("First")) + asBytes(goodRecord("Second")));
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0664u);
-    EXPECT_EQ(readAll(signatureFileOf(file)).size(), 2 * qsizetype(SignatureLayout::EntrySize));
+    EXPECT_EQ(readIfPresent(signatureFileOf(file)).size(), 2 * qsizetype(SignatureLayout::EntrySize));
     EXPECT_EQ(sealAt(file, 0), RecordSeal::Confirmed);
     EXPECT_EQ(sealAt(file, 1), RecordSeal::Confirmed);
 }
@@ -233,7 +223,7 @@ TEST_F(HelperProgram, HostileSurroundingsDoNotMoveTheRecord) {
 
     ASSERT_EQ(run(asBytes(goodRecord()), {}, hostile).exit, 0);
 
-    EXPECT_EQ(readAll(results + "/" + today), asBytes(goodRecord()));
+    EXPECT_EQ(readIfPresent(results + "/" + today), asBytes(goodRecord()));
     EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files).isEmpty());
 }
 
@@ -292,9 +282,9 @@ TEST_F(HelperProgram, WhatIsNotTheGroupsFileIsMovedAsideAndTheRecordSaved) {
         const Run result = run(asBytes(goodRecord()));
 
         EXPECT_EQ(result.exit, 0) << c.what << ": " << result.errors.toStdString();
-        EXPECT_EQ(readAll(file), asBytes(goodRecord())) << c.what;
+        EXPECT_EQ(readIfPresent(file), asBytes(goodRecord())) << c.what;
         EXPECT_EQ(sealAt(file, 0), RecordSeal::Confirmed) << c.what;
-        EXPECT_EQ(readAll(victim), "homework") << c.what;
+        EXPECT_EQ(readIfPresent(victim), "homework") << c.what;
         EXPECT_EQ(QDir(results).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 3) << c.what;
     }
 }
@@ -304,7 +294,7 @@ TEST_F(HelperProgram, WithoutAKeyTheRecordIsStillAppendedAndSaysSo) {
     const Run result = run(asBytes(goodRecord()));
     EXPECT_EQ(result.exit, 5);
     EXPECT_TRUE(result.errors.contains("unsigned"));
-    EXPECT_EQ(readAll(results + "/" + today), asBytes(goodRecord()));
+    EXPECT_EQ(readIfPresent(results + "/" + today), asBytes(goodRecord()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ResultsFile.h"
 
+#include "FileBytes.h"
 #include "RecordingLockLayer.h"
 #include "ResultsLockedFile.h"
 #include "SharedState.h"
@@ -19,11 +20,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 std::unique_ptr<QProcess> startHelper(const QStringList& arguments) {
     auto process = std::make_unique<QProcess>();
@@ -82,7 +78,7 @@ TEST(ConcurrentAppend, SixteenWritersAtOnceLoseAndTearNothing) {
         EXPECT_EQ(process->exitCode(), 0);
     }
 
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = readIfPresent(path);
     ASSERT_EQ(bytes.size(), qsizetype(writers) * perWriter * qsizetype(RecordSize));
     const Census census = takeCensus(bytes);
     EXPECT_EQ(census.damaged, 0);
@@ -113,7 +109,7 @@ TEST(ConcurrentAppend, WriterKilledMidRunLeavesTheOthersWholeAndAligned) {
         EXPECT_EQ(process->exitCode(), 0);
     }
 
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = readIfPresent(path);
     EXPECT_EQ(bytes.size() % qsizetype(RecordSize), 0) << "later appends write over a torn record";
     Census census = takeCensus(bytes);
     EXPECT_LE(census.damaged, 1) << "only the record the victim was writing may be torn, and only last";
@@ -129,14 +125,14 @@ TEST(ConcurrentAppend, FailedWriteTakesBackThePartThatReachedTheFile) {
         auto file = LockedResultsFile::open(path);
         ASSERT_TRUE(file && file->append(writerRecord(7, 0)));
     }
-    const QByteArray before = readAll(path);
+    const QByteArray before = readIfPresent(path);
 
     // Room for part of a record only: the write comes up short, then fails.
     auto capped = startHelper({"append-capped", path, QString::number(RecordSize + 1000)});
     ASSERT_TRUE(capped->waitForFinished(10000));
 
     EXPECT_EQ(capped->exitCode(), 3) << "the append reports its failure";
-    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(readIfPresent(path), before);
 }
 
 class LockedSharedFile : public ::testing::Test {
@@ -166,7 +162,7 @@ TEST_F(LockedSharedFile, ReleasedWhileTheSaveWaitsIsWrittenAndMessagesFlowMeanwh
     ScopedLockLayer layerInstalled{layer};
     bool sawTheWait = false;
     QTimer::singleShot(0, [&] {
-        sawTheWait = readAll(sharedFile).isEmpty();
+        sawTheWait = readIfPresent(sharedFile).isEmpty();
         holder->kill();
         holder->waitForFinished();
     });
@@ -176,7 +172,7 @@ TEST_F(LockedSharedFile, ReleasedWhileTheSaveWaitsIsWrittenAndMessagesFlowMeanwh
     EXPECT_TRUE(sawTheWait) << "no message was processed while the save waited for the lock";
     EXPECT_EQ(layer.calls.first(), "lock HeldByAnother");
     EXPECT_TRUE(notices.notices.isEmpty());
-    EXPECT_EQ(readAll(sharedFile).size(), qsizetype(RecordSize));
+    EXPECT_EQ(readIfPresent(sharedFile).size(), qsizetype(RecordSize));
 }
 
 // The wait of 50 ms after a successful append runs without the lock, so another workstation can
@@ -206,8 +202,8 @@ TEST_F(LockedSharedFile, HeldLongerThanAllAttemptsGivesTheNoticeAndTheLocalFileI
 
     EXPECT_GE(clock.monotonic - before, 10000) << "the attempts waited about 10 s in all";
     EXPECT_EQ(notices.notices, QStringList{QStringLiteral("Не удалось сохранить результаты в файл")});
-    EXPECT_EQ(readAll(sharedFile).size(), 0);
-    EXPECT_EQ(readAll(localFile).size(), qsizetype(RecordSize));
+    EXPECT_EQ(readIfPresent(sharedFile).size(), 0);
+    EXPECT_EQ(readIfPresent(localFile).size(), qsizetype(RecordSize));
     holder->kill();
     holder->waitForFinished();
 }

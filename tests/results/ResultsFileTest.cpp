@@ -1,6 +1,7 @@
 #include "ResultsFile.h"
 
 #include "DayCount.h"
+#include "FileBytes.h"
 #include "RecordingLockLayer.h"
 #include "ResultsHelperClient.h"
 #include "ResultsLockedFile.h"
@@ -20,17 +21,6 @@ namespace {
 
 const QString SharedFailed = QStringLiteral("Не удалось сохранить результаты в файл");
 const QString LocalFailed = QStringLiteral("Не удалось сохранить результаты в локальный файл");
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray asBytes(const RecordBytes& record) {
     return QByteArray(reinterpret_cast<const char*>(record.data()), static_cast<int>(record.size()));
@@ -86,7 +76,7 @@ TEST_F(SaveResults, FirstResultOfTheDayCreatesBothFilesWithTheCompletedRecord) {
     EXPECT_TRUE(notices.notices.isEmpty());
     EXPECT_EQ(Shared().SharedResultsFile, sharedFile);
     for (const QString& path : {sharedFile, localFile}) {
-        const QByteArray bytes = readAll(path);
+        const QByteArray bytes = readIfPresent(path);
         ASSERT_EQ(bytes.size(), int(RecordSize)) << path.toStdString();
         const ResultRecord r = recordAt(bytes, 0);
         EXPECT_EQ(r.TestTitle, "\xD4\xE8\xE7\xE8\xEA\xE0");
@@ -145,7 +135,7 @@ TEST_F(SaveResults, LinkInPlaceOfEitherFileIsRefusedAndItsTargetLeftAlone) {
         SaveResults2File();
 
         EXPECT_EQ(notices.notices, QStringList{c.notice}) << c.link.toStdString();
-        EXPECT_EQ(readAll(target), "homework") << c.link.toStdString();
+        EXPECT_EQ(readIfPresent(target), "homework") << c.link.toStdString();
         EXPECT_TRUE(QFileInfo(c.link).isSymLink());
     }
 }
@@ -177,7 +167,7 @@ TEST_F(SaveResults, LongTitleAndLongTimeTextAreCutToTheirFields) {
     SaveResults2File();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 
-    const ResultRecord r = recordAt(readAll(sharedFile), 0);
+    const ResultRecord r = recordAt(readIfPresent(sharedFile), 0);
     EXPECT_EQ(r.TestTitle, std::string(120, 'T'));
     EXPECT_EQ(r.TimeSpent, "12:12:34");
     EXPECT_EQ(Shared().TestTitle.size(), 130u) << "the loaded test keeps its whole title";
@@ -189,7 +179,7 @@ TEST_F(SaveResults, AppendsAfterTheRecordsAlreadyThere) {
 
     SaveResults2File();
 
-    const QByteArray bytes = readAll(sharedFile);
+    const QByteArray bytes = readIfPresent(sharedFile);
     ASSERT_EQ(bytes.size(), 3 * int(RecordSize));
     EXPECT_EQ(bytes.left(earlier.size()), earlier);
     EXPECT_EQ(recordAt(bytes, 2).LastName, "Petrov");
@@ -209,7 +199,7 @@ TEST_F(SaveResults, TornTailIsOverwrittenAtTheRecordBoundary) {
         SaveResults2File();
 
         for (const QString& path : {sharedFile, localFile}) {
-            const QByteArray bytes = readAll(path);
+            const QByteArray bytes = readIfPresent(path);
             const std::string where = path.toStdString() + " after " + std::to_string(c.tornBytes) + " torn bytes";
             ASSERT_EQ(bytes.size(), (c.wholeRecords + 1) * int(RecordSize)) << where;
             EXPECT_EQ(bytes.left(whole.size()), whole) << where;
@@ -228,7 +218,7 @@ TEST_F(SaveResults, MissingSharedFolderFailsAfterAllAttemptsAndTheLocalFileIsSti
     EXPECT_EQ(notices.notices, QStringList{SharedFailed});
     // Each wait of 50 ms reads the tick counter twice, at 50 ms a reading.
     EXPECT_EQ(clock.monotonic - before, 29 * 2 * 50) << "29 attempts, 50 ms apart";
-    EXPECT_EQ(readAll(localFile).size(), int(RecordSize));
+    EXPECT_EQ(readIfPresent(localFile).size(), int(RecordSize));
 }
 
 TEST_F(SaveResults, BothFilesFailingGiveBothNoticesInOrder) {
@@ -245,7 +235,7 @@ TEST_F(SaveResults, SharedFolderEqualToTheReportsFolderGetsTheRecordTwice) {
 
     SaveResults2File();
 
-    const QByteArray bytes = readAll(localFile);
+    const QByteArray bytes = readIfPresent(localFile);
     ASSERT_EQ(bytes.size(), 2 * int(RecordSize));
     EXPECT_EQ(bytes.left(int(RecordSize)), bytes.mid(int(RecordSize)));
     EXPECT_TRUE(notices.notices.isEmpty());
@@ -257,7 +247,7 @@ TEST_F(SaveResults, PipeInPlaceOfTheSharedFileIsRefusedWithoutHanging) {
     SaveResults2File();
 
     EXPECT_EQ(notices.notices, QStringList{SharedFailed});
-    EXPECT_EQ(readAll(localFile).size(), int(RecordSize));
+    EXPECT_EQ(readIfPresent(localFile).size(), int(RecordSize));
 }
 
 // A results folder closed to this account, with the results helper beside the program: the
@@ -276,10 +266,10 @@ TEST_F(SaveResults, ClosedSharedFolderIsWrittenThroughTheHelper) {
 
     setResultsHelperProgram({});
     EXPECT_TRUE(notices.notices.isEmpty()) << notices.notices.join(", ").toStdString();
-    const QByteArray bytes = readAll(dayFile);
+    const QByteArray bytes = readIfPresent(dayFile);
     ASSERT_EQ(bytes.size(), before + qint64(RecordSize));
     EXPECT_EQ(recordAt(bytes, int(before / qint64(RecordSize))).LastName, "Petrov");
-    EXPECT_EQ(readAll(localFile).size(), int(RecordSize));
+    EXPECT_EQ(readIfPresent(localFile).size(), int(RecordSize));
 }
 
 class SaveResultsThroughLockLayer : public SaveResults {
@@ -305,8 +295,8 @@ TEST_F(SaveResultsThroughLockLayer, FailedFlushIsAFailedSaveAndTakesTheRecordBac
     SaveResults2File();
 
     EXPECT_EQ(notices.notices, (QStringList{SharedFailed, LocalFailed}));
-    EXPECT_EQ(readAll(sharedFile), earlier);
-    EXPECT_EQ(readAll(localFile).size(), 0);
+    EXPECT_EQ(readIfPresent(sharedFile), earlier);
+    EXPECT_EQ(readIfPresent(localFile).size(), 0);
 }
 
 // A share without a lock service refuses every lock: the save appends without one at the first
@@ -321,7 +311,7 @@ TEST_F(SaveResultsThroughLockLayer, FileSystemThatRefusesLocksIsAppendedToWithou
     EXPECT_EQ(layer.calls, (QStringList{"lock Refused", "flush", "lock Refused", "flush"}));
     EXPECT_EQ(clock.monotonic - before, 3 * 50) << "one attempt: the start of its lock wait, then 50 ms";
     for (const QString& path : {sharedFile, localFile})
-        EXPECT_EQ(recordAt(readAll(path), 0).LastName, "Petrov") << path.toStdString();
+        EXPECT_EQ(recordAt(readIfPresent(path), 0).LastName, "Petrov") << path.toStdString();
 }
 
 // Another workstation holding the lock all along: the attempts wait for it about 10 s in all
@@ -337,8 +327,8 @@ TEST_F(SaveResultsThroughLockLayer, LockHeldThroughAllAttemptsGivesUpAfterAboutT
     const std::int64_t waited = clock.monotonic - before;
     EXPECT_GE(waited, 29 * (295 + 50)) << "29 attempts, each waiting 295 ms for the lock and 50 ms after";
     EXPECT_LT(waited, 10400);
-    EXPECT_EQ(readAll(sharedFile).size(), 0);
-    EXPECT_EQ(readAll(localFile).size(), 0);
+    EXPECT_EQ(readIfPresent(sharedFile).size(), 0);
+    EXPECT_EQ(readIfPresent(localFile).size(), 0);
 }
 
 TEST(LockOutcomeOfError, OnlyContentionIsWorthWaitingFor) {

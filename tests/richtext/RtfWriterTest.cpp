@@ -1,13 +1,14 @@
 // The writer against our reader (write, read back, compare) and against unrtf.
+#include "FileBytes.h"
 #include "PictureSource.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "RunProgram.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -103,12 +104,6 @@ void expectSameAfterRoundTrip(const QByteArray& rtf) {
     EXPECT_EQ(describe(again), describe(original)) << written.toStdString();
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
 const char* const header =
     R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\fswiss\fcharset204 Arial;}{\f1\froman\fcharset204 Times New Roman;}}{\colortbl ;\red255\green0\blue0;\red0\green0\blue255;})";
 
@@ -148,7 +143,7 @@ TEST(RtfWriterRoundTrip, EverySeedAndFixtureReadsBackTheSame) {
         const QDir dir(QStringLiteral(QUIZZARD_SOURCE_DIR) + QLatin1String(folder));
         for (const QString& name : dir.entryList({QStringLiteral("*.rtf")}, QDir::Files)) {
             SCOPED_TRACE(name.toStdString());
-            expectSameAfterRoundTrip(readFile(dir.filePath(name)));
+            expectSameAfterRoundTrip(readAll(dir.filePath(name)));
         }
     }
 }
@@ -165,6 +160,23 @@ TEST(RtfWriterPictures, KeepsTheBytesOfAnUnchangedPicture) {
         EXPECT_TRUE(written.contains("\\picwgoal600\\pichgoal450"));
         expectSameAfterRoundTrip(pictureRtf(bytes, kind == QByteArray("png") ? "pngblip" : "jpegblip"));
     }
+}
+
+TEST(RtfWriterPictures, PictureToRtfKeepsTheBytesBelowItsText) {
+    for (const char* kind : {"png", "jpeg"}) {
+        SCOPED_TRACE(kind);
+        const QByteArray blip = kind == QByteArray("png") ? "pngblip" : "jpegblip";
+        const QByteArray bytes = encoded(gradient(12, 8), kind);
+        const QByteArray written = pictureToRtf("Чей флаг?", {bytes, blip});
+        EXPECT_TRUE(QByteArray(written).replace('\n', "").contains(bytes.toHex()));
+        EXPECT_TRUE(written.contains("{\\pict\\" + blip + "\\picw12\\pich8\\picwgoal180\\pichgoal120"));
+        QTextDocument document;
+        readRtf(written, document);
+        EXPECT_EQ(document.blockCount(), 2);
+        EXPECT_EQ(document.begin().text(), "Чей флаг?");
+        EXPECT_TRUE(pictureToRtf({}, {bytes, blip}, QSize(40, 30)).contains("\\picwgoal600\\pichgoal450"));
+    }
+    EXPECT_TRUE(pictureToRtf("text", {"not a picture", "pngblip"}).isEmpty());
 }
 
 TEST(RtfWriterPictures, EncodesAChangedPictureAgainAsPng) {
@@ -267,10 +279,7 @@ QString unrtfOutput(const QByteArray& rtf, const QString& mode) {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(rtf);
     file.close();
-    QProcess process;
-    process.start(unrtf, {mode, file.fileName()});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    QString output = QString::fromUtf8(process.readAllStandardOutput());
+    QString output = QString::fromUtf8(runProgram(unrtf, {mode, file.fileName()}).out);
     if (mode != QLatin1String("--html")) return output;
     QTextDocument html;
     html.setHtml(output);
@@ -308,3 +317,35 @@ TEST(RtfWriterUnrtf, UnrtfReadsCyrillicAndUnicode) {
 }
 
 }  // namespace
+
+// Plain text as code page 1251 with escapes, one paragraph a line, whatever the line break.
+TEST(RtfWriterPlainText, BecomesCp1251RtfWithOneParagraphALine) {
+    const QByteArray frame = plainTextToRtf("");
+    EXPECT_TRUE(frame.startsWith("{\\rtf1\\ansi\\ansicpg1251"));
+    EXPECT_TRUE(frame.contains("\\fcharset204"));
+    EXPECT_TRUE(frame.endsWith('\n'));
+
+    struct Case {
+        QString text;
+        QByteArray escaped;
+        QString readBack;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "plain", "plain"},
+        {"a\\b{c}d", "a\\\\b\\{c\\}d", "a\\b{c}d"},
+        {"Ая ёЁ", "\\'c0\\'ff \\'b8\\'a8", "Ая ёЁ"},
+        {"one\ntwo\r\nthree\rfour", "four", "one\ntwo\nthree\nfour"},
+        {"a\tb", "a\\tab b", "a\tb"},
+        {"€—№", "\\'88\\'97\\'b9", "€—№"},
+        {"日", "\\u26085?", "日"},
+        {"\U0001F600", "\\u-10179?\\u-8704?", "\U0001F600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QByteArray rtf = plainTextToRtf(c.text);
+        EXPECT_TRUE(rtf.contains(c.escaped));
+        QTextDocument document;
+        readRtf(rtf, document);
+        EXPECT_EQ(document.toPlainText(), c.readBack);
+    }
+}

@@ -1,5 +1,6 @@
 #include "OpenDialog.h"
 #include "QtPrinting.h"
+#include "RtfWriter.h"
 #include "SharedState.h"
 #include "TestDoubles.h"
 #include "TestFileBuilder.h"

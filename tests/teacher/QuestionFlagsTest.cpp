@@ -7,8 +7,8 @@
 #include "QuestionListModel.h"
 #include "QuestionListView.h"
 #include "RecentFiles.h"
+#include "RtfWriter.h"
 #include "TeacherWindow.h"
-#include "TestFileBuilder.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -24,7 +24,7 @@
 
 namespace {
 
-QByteArray rtf(const QString& text) { return QByteArray::fromStdString(plainTextToRtf(text.toStdString())); }
+QByteArray rtf(const QString& text) { return plainTextToRtf(text); }
 
 // Noise does not compress: a PNG of it is over 1 MB.
 QByteArray largePictureRtf() {
@@ -36,7 +36,7 @@ QByteArray largePictureRtf() {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     noise.save(&buffer, "PNG");
-    return QByteArray::fromStdString(rtfDocument(pictureRtf({png.begin(), png.end()}, PictureFormat::Png, 700, 700)));
+    return pictureToRtf({}, {png, "pngblip"});
 }
 
 AuthoredQuestion question(const QString& text, const QStringList& answers) {

@@ -6,11 +6,12 @@
 #include "DayCount.h"
 #include "EditedTest.h"
 #include "FileActions.h"
+#include "FileBytes.h"
 #include "JournalWidget.h"
 #include "ResultRecord.h"
+#include "RtfWriter.h"
 #include "TeacherWindow.h"
 #include "TestDocumentFile.h"
-#include "TestFileBuilder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,10 +38,10 @@ void writeAlgebra(const QString& path) {
     document.settings.title = Title;
     for (int r = 1; r <= QuestionsInTest; ++r) {
         AuthoredQuestion question;
-        question.question = QByteArray::fromStdString(plainTextToRtf(questionText(r).toStdString()));
+        question.question = plainTextToRtf(questionText(r));
         for (int k = 1; k <= 5; ++k)
             question.answers[std::size_t(k - 1)] =
-                QByteArray::fromStdString(plainTextToRtf(QStringLiteral("ответ %1 к %2").arg(k).arg(r).toStdString()));
+                plainTextToRtf(QStringLiteral("ответ %1 к %2").arg(k).arg(r));
         document.questions.push_back(question);
     }
     writeTestDocument(path, document);
@@ -71,12 +72,6 @@ QByteArray attempts(const QString& title, QDate day) {
         bytes += QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
     }
     return bytes;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
 }
 
 struct Asked {

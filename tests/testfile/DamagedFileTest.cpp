@@ -1,5 +1,6 @@
 // Damaged test files: structures that point outside their page or the file must give a clear
 // refusal or TestFileError, never a crash or a hang. The fixtures are inputs our fuzz run found.
+#include "FileBytes.h"
 #include "Fixtures.h"
 #include "JetDatabase.h"
 #include "SharedState.h"
@@ -17,13 +18,8 @@ namespace {
 
 constexpr int PageSize = 4096;
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray inflateFixture(const QString& name) {
-    const QByteArray packedBytes = readFile(QStringLiteral(QUIZZARD_SOURCE_DIR "/tests/testfile/fixtures/") + name);
+    const QByteArray packedBytes = readIfPresent(QStringLiteral(QUIZZARD_SOURCE_DIR "/tests/testfile/fixtures/") + name);
     QByteArray bytes(4 * 1024 * 1024, Qt::Uninitialized);
     uLongf size = static_cast<uLongf>(bytes.size());
     if (uncompress(reinterpret_cast<Bytef*>(bytes.data()), &size, reinterpret_cast<const Bytef*>(packedBytes.constData()),
@@ -77,7 +73,7 @@ protected:
     QByteArray goodFile() {
         InfoRow info;
         info.questionCount = 3;
-        return readFile(dir.write("good.qzt", {infoTable(info), questionTable(12)}));
+        return readIfPresent(dir.write("good.qzt", {infoTable(info), questionTable(12)}));
     }
 
     // Opens the bytes and reads every question; returns how many rows read without an error.
@@ -209,7 +205,7 @@ TEST_F(DamagedFileTest, LongValuesOutsideTheirPageOrInACycleRaiseTestFileError) 
     info.questionCount = 1;
     jet::Table test = questionTable(3);
     test.rows[0] = packedRow(noise, {"a", "b", "c", "d", "e"});  // a chain over several LVAL pages
-    const QByteArray good = readFile(dir.write("long.qzt", {infoTable(info), test}));
+    const QByteArray good = readIfPresent(dir.write("long.qzt", {infoTable(info), test}));
     ASSERT_EQ(openAndReadAll(good), 3);
 
     auto patchLongValueRows = [&](void (*patch)(QByteArray&, int page, int row, int rowStart)) {
@@ -246,7 +242,7 @@ TEST_F(DamagedFileTest, LongValueChainLoopingOnAValidStreamRaisesTestFileError) 
     info.questionCount = 1;
     jet::Table test = questionTable(3);
     test.rows[0][0] = question;
-    QByteArray damaged = readFile(dir.write("loop.qzt", {infoTable(info), test}));
+    QByteArray damaged = readIfPresent(dir.write("loop.qzt", {infoTable(info), test}));
     int loops = 0;
     for (int page = 1; page < damaged.size() / PageSize; ++page) {
         const int base = page * PageSize;
@@ -306,7 +302,7 @@ TEST_F(DamagedFileTest, OffsetsAndLengthsThatDoNotHoldTogetherRefuseTheirQuestio
 TEST_F(DamagedFileTest, SettingsWhoseStoredSizeDoesNotFitTheirTypeRefuseTheFile) {
     InfoRow info;
     info.questionCount = 3;
-    QByteArray damaged = readFile(dir.write("settings.qzt", {infoTable(info), questionTable(12)}));
+    QByteArray damaged = readIfPresent(dir.write("settings.qzt", {infoTable(info), questionTable(12)}));
     // The definition of TestInfo, the first table written after the catalogue: its second column
     // (QuestionCountForAnswer, a Long) declared 3 bytes long.
     int definition = 3 * PageSize;

@@ -1,6 +1,6 @@
 #include "Fixtures.h"
 
-#include "TestFileBuilder.h"
+#include "DocumentPacking.h"
 
 #include <QFile>
 
@@ -13,31 +13,6 @@ Blob packed(const std::string& document) { return packDocument(document); }
 Blob rawDeflate(const std::string& document) {
     const Blob zlib = packed(document);
     return Blob(zlib.begin() + 2, zlib.end() - 4);  // without the header and the Adler-32
-}
-
-jet::Table infoTable(const InfoRow& row) {
-    jet::Table table{"TestInfo", {}, {{}}};
-    // A text or binary value makes its column a text or OLE column, to store a wrong type.
-    auto add = [&](const char* name, jet::ColumnType type, const std::optional<jet::Value>& value) {
-        if (!value) return;
-        if (std::holds_alternative<std::string>(*value)) type = jet::ColumnType::Text;
-        if (std::holds_alternative<Blob>(*value)) type = jet::ColumnType::Ole;
-        table.columns.push_back({name, type});
-        table.rows[0].push_back(*value);
-    };
-    add("TestTitle", jet::ColumnType::Text, row.title);
-    add("QuestionCountForAnswer", jet::ColumnType::Long, row.questionCount);
-    add("TimeForAnswer", jet::ColumnType::Long, row.minutes);
-    add("AnswerBalls", jet::ColumnType::Long, row.balls);
-    add("AllowReturn", jet::ColumnType::Boolean, row.allowReturn);
-    add("ResultHere", jet::ColumnType::Boolean, row.resultHere);
-    return table;
-}
-
-jet::Table questionTable(const std::vector<std::vector<jet::Value>>& rows) {
-    jet::Table table{"Test", {}, rows};
-    for (const char* name : {"Q", "A1", "A2", "A3", "A4", "A5"}) table.columns.push_back({name, jet::ColumnType::Ole});
-    return table;
 }
 
 std::vector<jet::Value> packedRow(const std::string& question, const std::vector<std::string>& answers) {

@@ -1,7 +1,7 @@
 #pragma once
 // Test files written at run time with our Jet writer: tables shaped freely, so that a test can
 // leave out a column, change a type or store a BLOB that is not what it should be.
-#include "JetWriter.h"
+#include "TestTables.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -16,21 +16,9 @@ Blob bytesOf(const std::string& text);
 Blob packed(const std::string& document);  // one zlib stream
 Blob rawDeflate(const std::string& document);
 
-// A TestInfo table with one row; a column whose value is nullopt is left out of the table.
-struct InfoRow {
-    std::optional<jet::Value> title = std::string("Физика");
-    std::optional<jet::Value> questionCount = std::int32_t{10};
-    std::optional<jet::Value> minutes = std::int32_t{20};
-    std::optional<jet::Value> balls = std::int32_t{10};
-    std::optional<jet::Value> allowReturn = false;
-    std::optional<jet::Value> resultHere = true;
-};
-jet::Table infoTable(const InfoRow& row);
-
-// A Test table; each row is Q, A1..A5 as stored.
-jet::Table questionTable(const std::vector<std::vector<jet::Value>>& rows);
+// A Test row of packed documents, and a Test table of small ones naming their row.
 std::vector<jet::Value> packedRow(const std::string& question, const std::vector<std::string>& answers);
-jet::Table questionTable(int rowCount);  // rows of small packed documents naming their row
+jet::Table questionTable(int rowCount);
 
 class FixtureDir {
 public:

@@ -1,8 +1,10 @@
 #include "TestWindowFixture.h"
 
 #include "Cp1251.h"
+#include "DocumentPacking.h"
 #include "Random.h"
 #include "RichTextView.h"
+#include "RtfWriter.h"
 #include "SharedState.h"
 #include "TestFile.h"
 #include "TestFileBuilder.h"
@@ -19,8 +21,8 @@ std::uint32_t seedSequence = 0;
 std::uint32_t nextSeed() { return seedSequence += 7919; }
 
 // The writer stores each document as one zlib stream: find it in the file and break its checksum.
-void breakStoredDocument(const QString& path, const std::string& document) {
-    const std::vector<std::uint8_t> packed = packDocument(document);
+void breakStoredDocument(const QString& path, const QByteArray& document) {
+    const std::vector<std::uint8_t> packed = packDocument(document.toStdString());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     QByteArray bytes = file.readAll();
@@ -67,9 +69,9 @@ void TestWindowFixture::openTest(const TestOptions& options) {
     spec.resultHere = options.resultHere;
     for (int row = 1; row <= options.rows; ++row) {
         QuestionSpec question;
-        question.question = plainTextToRtf(questionText(row).toStdString());
+        question.question = plainTextToRtf(questionText(row));
         for (int answer = 1; answer <= 5; ++answer)
-            question.answers.push_back(plainTextToRtf(answerText(row, answer).toStdString()));
+            question.answers.push_back(plainTextToRtf(answerText(row, answer)));
         spec.questions.push_back(question);
     }
     const QString path = dir.filePath(QStringLiteral("geo.qzt"));

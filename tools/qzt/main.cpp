@@ -5,7 +5,6 @@
 #include "PrintVariants.h"
 #include "QuizzardVersion.h"
 #include "TestDocumentFile.h"
-#include "TestFileBuilder.h"
 #include "TestFileReport.h"
 
 #include <QGuiApplication>
@@ -66,9 +65,9 @@ int convertCommand(QStringList args, QTextStream& out, QTextStream& err) {
 
 int writeCommand(const QString& jsonPath, const QString& outPath, QTextStream& out, QTextStream& err) {
     try {
-        const TestSpec spec = readDescription(jsonPath);
-        writeTestFile(outPath.toStdString(), spec);
-        out << outPath << ": " << spec.questions.size() << " questions" << Qt::endl;
+        const TestDocument test = readDescription(jsonPath);
+        writeTestDocument(outPath, test);
+        out << outPath << ": " << test.questions.size() << " questions" << Qt::endl;
         return 0;
     } catch (const std::exception& error) {
         err << "qzt: " << QString::fromUtf8(error.what()) << Qt::endl;

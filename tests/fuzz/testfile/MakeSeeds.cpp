@@ -1,7 +1,7 @@
 // Writes small good test files into the folder given, as the seeds of the fuzz run, and beside
 // them the damaged test files of the suite's fixtures (tests/testfile/fixtures/*.qzt.z).
-#include "JetWriter.h"
-#include "TestFileBuilder.h"
+#include "DocumentPacking.h"
+#include "TestTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,25 +24,17 @@ std::string noise(std::size_t size, unsigned seed) {
 }
 
 jet::Table info(const std::string& title, int count) {
-    return {"TestInfo",
-            {{"TestTitle", jet::ColumnType::Text},
-             {"QuestionCountForAnswer", jet::ColumnType::Long},
-             {"TimeForAnswer", jet::ColumnType::Long},
-             {"AnswerBalls", jet::ColumnType::Long},
-             {"AllowReturn", jet::ColumnType::Boolean},
-             {"ResultHere", jet::ColumnType::Boolean}},
-            {{title, std::int32_t{count}, std::int32_t{20}, std::int32_t{10}, true, false}}};
+    return infoTable({title, std::int32_t{count}, std::int32_t{20}, std::int32_t{10}, true, false});
 }
 
 jet::Table questions(int rows, std::size_t answerSize) {
-    jet::Table table{"Test", {}, {}};
-    for (const char* name : {"Q", "A1", "A2", "A3", "A4", "A5"}) table.columns.push_back({name, jet::ColumnType::Ole});
+    std::vector<std::vector<jet::Value>> table;
     for (int r = 0; r < rows; ++r) {
         std::vector<jet::Value> row{packDocument("{\\rtf1 Q" + std::to_string(r) + "\\par}")};
         for (int a = 1; a <= 5; ++a) row.emplace_back(packDocument(noise(answerSize, static_cast<unsigned>(r * 5 + a))));
-        table.rows.push_back(row);
+        table.push_back(row);
     }
-    return table;
+    return questionTable(table);
 }
 
 // The fixtures are zlib streams of whole files; each is inflated into the seed folder.

@@ -1,6 +1,7 @@
 // qzt list and qzt dump read test files through the program's own reader.
 #include "BlackBoxReaders.h"
 #include "JetWriter.h"
+#include "RtfWriter.h"
 #include "TestFileBuilder.h"
 
 #include <QFile>
@@ -17,8 +18,8 @@ TestSpec questions(int count, int asked) {
     spec.title = "Химия";
     spec.questionCountForAnswer = asked;
     for (int i = 1; i <= count; ++i) {
-        QuestionSpec q{plainTextToRtf("Вопрос " + std::to_string(i) + "\nвторая строка"), {}};
-        for (int k = 1; k <= 5; ++k) q.answers.push_back(plainTextToRtf("Ответ " + std::to_string(i) + "." + std::to_string(k)));
+        QuestionSpec q{plainTextToRtf(QString("Вопрос %1\nвторая строка").arg(i)), {}};
+        for (int k = 1; k <= 5; ++k) q.answers.push_back(plainTextToRtf(QString("Ответ %1.%2").arg(i).arg(k)));
         spec.questions.push_back(q);
     }
     return spec;

@@ -1,5 +1,7 @@
 #pragma once
 // Runs the two independent Jet readers on a file: mdbtools' programs and the npm mdb-reader.
+#include "RunProgram.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -14,13 +16,6 @@ struct ExportedCell {
     std::string text;  // UTF-8; binary columns in hex
 };
 using ExportedTable = std::vector<std::vector<ExportedCell>>;  // header row first
-
-struct ProcessResult {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs = 120000);
 
 QStringList mdbTables(const QString& path);
 ExportedTable mdbExport(const QString& path, const QString& table);

@@ -2,13 +2,10 @@
 
 #include "DayCount.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <gtest/gtest.h>
+#include <algorithm>
 
 ResultRecord answeredRecord(const char* last, const char* group, const char* title, QDate date,
-                            const std::vector<int>& answers) {
+                            const std::vector<int>& answers, const std::array<std::int32_t, 5>& order) {
     ResultRecord r;
     r.FirstName = "Ann";
     r.LastName = last;
@@ -21,9 +18,9 @@ ResultRecord answeredRecord(const char* last, const char* group, const char* tit
     for (int p = 1; p <= int(answers.size()); ++p) {
         QuestionSlot& slot = r.slot(p);
         slot.QuestionRow = p;
-        slot.AnswerOrder = {5, 4, 3, 2, 1};
+        slot.AnswerOrder = order;
         const int answer = answers[std::size_t(p - 1)];
-        slot.ChosenBox = answer == 0 ? 0 : 6 - answer;
+        slot.ChosenBox = answer == 0 ? 0 : int(std::find(order.begin(), order.end(), answer) - order.begin()) + 1;
         if (slot.isCorrect()) ++r.CorrectCount;
     }
     return r;
@@ -36,17 +33,4 @@ QByteArray bytesOf(const std::vector<ResultRecord>& records) {
         bytes.append(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
     }
     return bytes;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-void appendToFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::Append));
-    file.write(bytes);
 }

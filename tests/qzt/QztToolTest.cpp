@@ -1,5 +1,6 @@
 // Test files built by writeTestFile and by the qzt tool, read back through both readers.
 #include "BlackBoxReaders.h"
+#include "RtfWriter.h"
 #include "TestFileBuilder.h"
 
 #include <QDir>
@@ -32,8 +33,8 @@ TestSpec threeQuestions() {
     spec.allowReturn = false;
     spec.resultHere = true;
     for (int i = 1; i <= 3; ++i) {
-        QuestionSpec q{plainTextToRtf("Вопрос " + std::to_string(i)), {}};
-        for (int k = 1; k <= 5; ++k) q.answers.push_back(plainTextToRtf("Ответ " + std::to_string(k)));
+        QuestionSpec q{plainTextToRtf(QString("Вопрос %1").arg(i)), {}};
+        for (int k = 1; k <= 5; ++k) q.answers.push_back(plainTextToRtf(QString("Ответ %1").arg(k)));
         spec.questions.push_back(q);
     }
     return spec;
@@ -61,8 +62,8 @@ TEST(TestFileBuilder, SettingsAndPackedTextsReadBackInBothReaders) {
     EXPECT_EQ(test[0][0].text, "Q");
     EXPECT_EQ(test[0][5].text, "A5");
     for (std::size_t row = 0; row < 3; ++row) {
-        EXPECT_EQ(inflatedHex(test[row + 1][0].text), spec.questions[row].question);
-        for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(inflatedHex(test[row + 1][k + 1].text), spec.questions[row].answers[k]);
+        EXPECT_EQ(inflatedHex(test[row + 1][0].text), spec.questions[row].question.toStdString());
+        for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(inflatedHex(test[row + 1][k + 1].text), spec.questions[row].answers[k].toStdString());
     }
 
     const auto dump = mdbReaderDump(path);
@@ -74,7 +75,7 @@ TEST(TestFileBuilder, SettingsAndPackedTextsReadBackInBothReaders) {
     const QJsonArray rows = dump->value("Test").toObject().value("rows").toArray();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(inflatedHex(rows[2].toObject().value("A5").toObject().value("hex").toString().toStdString()),
-              spec.questions[2].answers[4]);
+              spec.questions[2].answers[4].toStdString());
 }
 
 TEST(TestFileBuilder, UnsetSettingsAndMissingAnswersAreNull) {
@@ -98,31 +99,6 @@ TEST(TestFileBuilder, UnsetSettingsAndMissingAnswersAreNull) {
 
     spec.questions[0].answers.resize(6);
     EXPECT_THROW(writeTestFile(dir.filePath("six.qzt").toStdString(), spec), std::runtime_error);
-}
-
-TEST(TestFileBuilder, PlainTextBecomesCp1251Rtf) {
-    const std::string frame = plainTextToRtf("");
-    EXPECT_EQ(frame.rfind("{\\rtf1\\ansi\\ansicpg1251", 0), 0u);
-    EXPECT_NE(frame.find("\\fcharset204"), std::string::npos);
-    EXPECT_EQ(frame.back(), '\n');
-
-    struct Case {
-        std::string text, body;
-    };
-    const std::vector<Case> cases = {
-        {"plain", "plain"},
-        {"a\\b{c}d", "a\\\\b\\{c\\}d"},
-        {"Ая ёЁ", "\\'c0\\'ff \\'b8\\'a8"},
-        {"one\ntwo\r\nthree\rfour", "one\\par\r\ntwo\\par\r\nthree\\par\r\nfour"},
-        {"a\tb", "a\\tab b"},
-        {"€—№", "\\'88\\'97\\'b9"},
-        {"日", "\\u26085?"},
-        {"\xF0\x9F\x98\x80", "\\u-10179?\\u-8704?"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(rtfParagraphs(c.text), c.body) << c.text;
-        EXPECT_NE(plainTextToRtf(c.text).find(c.body + "\\par"), std::string::npos) << c.text;
-    }
 }
 
 class QztWrite : public ::testing::Test {
@@ -193,7 +169,7 @@ TEST_F(QztWrite, PicturesAndRawRtfAreEmbedded) {
     EXPECT_NE(answer.find("{\\pict\\jpegblip"), std::string::npos);
     EXPECT_NE(answer.find(jpg.readAll().toHex().toStdString()), std::string::npos);
     EXPECT_EQ(inflatedHex(test[1][2].text), "{\\rtf1 raw}");
-    EXPECT_EQ(inflatedHex(test[1][3].text), plainTextToRtf("просто"));
+    EXPECT_EQ(inflatedHex(test[1][3].text), plainTextToRtf("просто").toStdString());
 }
 
 TEST_F(QztWrite, BadDescriptionsAreRefusedAndLeaveNoFile) {
