@@ -83,7 +83,7 @@ void Journal::apply(const JournalChanges& changes) {
     attempts_.reserve(attempts_.size() + std::size_t(changes.unreadBytes / qint64(RecordSize)));
     for (const auto& [path, info] : changes.files) {
         FileState& state = files_[path];
-        const bool read = state.size >= 0 || state.gone;
+        const bool read = (state.size >= 0 && !state.unreadable) || state.gone;
         const bool changedBehind =
             read && (info.size() < state.wholeEnd || state.gone ||
                      (info.size() == state.size && info.lastModified() != state.modified));
@@ -138,9 +138,9 @@ void Journal::readFile(const QString& path, FileState& state) {
             const RecordSeal seal = codes ? sealOf(key_, *codes, bytes, name, std::uint64_t(offset)) : RecordSeal::NotChecked;
             read.push_back({fingerprint, seal, attemptOfBytes(bytes, path, offset, &texts_)});
         });
-    if (!contents.readable) {
+    state.unreadable = !contents.readable;
+    if (state.unreadable) {
         state.problems = {QStringLiteral("%1: %2").arg(path, contents.error)};
-        state.size = -1;  // try again on the next refresh
         return;
     }
     // Problems of the stretch read before stay, except a torn tail, which the appended bytes complete.

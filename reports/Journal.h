@@ -53,6 +53,7 @@ private:
         bool signedFile = false;
         bool gone = false;
         bool changedBehind = false;  // since then only records new to the journal are taken from it
+        bool unreadable = false;     // named once, then read again only when its size or time changes
     };
     void readFile(const QString& path, FileState& state);
     void noteChangedBehind(const QString& path, const QFileInfo& info, const FileState& state);

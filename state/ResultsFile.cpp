@@ -18,13 +18,12 @@ namespace {
 const QString SharedSaveFailedText = QStringLiteral("Не удалось сохранить результаты в файл");
 const QString LocalSaveFailedText = QStringLiteral("Не удалось сохранить результаты в локальный файл");
 
-// The shared file gets 29 attempts with a wait of 50 ms after each. An attempt that finds the
-// lock taken waits up to LockWaitMs for it, so a class finishing together on a slow share has
-// about 10 s in all (29 x 345 ms) before its records are lost from the shared file.
+// The shared file gets 29 attempts to open it, with a wait of 50 ms after each. Once open, it
+// waits its turn for the lock up to about 10 s (what 29 attempts of 345 ms gave), so a class
+// finishing together on a slow share keeps its records.
 constexpr int SharedFileAttempts = 29;
 constexpr std::uint32_t AttemptWaitMs = 50;
-constexpr std::uint32_t LockWaitMs = 295;
-constexpr std::uint32_t LockPollMs = 5;
+constexpr std::uint32_t LockWaitMs = SharedFileAttempts * 345;
 
 void completeRecord() {
     SharedState& s = Shared();
@@ -37,32 +36,20 @@ void completeRecord() {
     r.TimeSpent = cutToCapacity(toCp1251(longTimeText(s.ElapsedTime)), RecordLayout::TimeSpentCapacity);
 }
 
-// One attempt: the file open and locked within LockWaitMs, processing messages meanwhile.
-// A file system that does not lock at all is appended to without the lock, as if it had none.
-std::unique_ptr<LockedResultsFile> openForAppend(const QString& path) {
-    std::unique_ptr<LockedResultsFile> file = LockedResultsFile::open(path);
-    if (!file) return nullptr;
-    const std::uint32_t start = CurrentClock().tickCount();
-    while (file->tryLock() == LockOutcome::HeldByAnother) {
-        if (static_cast<std::uint32_t>(CurrentClock().tickCount() - start) >= LockWaitMs) return nullptr;
-        Delay(LockPollMs);
-    }
-    return file;
-}
-
-// The lock is held only for the append itself, never through a wait, so others get it then.
+// The file is opened once; the lock is held only for the append itself, never through the
+// wait after it, so others get it then. A file system that does not lock at all is appended to
+// without the lock, as if it had none.
 bool appendWithAttempts(const QString& path, const RecordBytes& record) {
-    for (int attempt = 1; attempt <= SharedFileAttempts; ++attempt) {
-        std::unique_ptr<LockedResultsFile> file = openForAppend(path);
-        if (file) {
-            const bool appended = file->append(record);
-            file.reset();
-            Delay(AttemptWaitMs);
-            return appended;
-        }
-        Delay(AttemptWaitMs);
+    std::unique_ptr<LockedResultsFile> file;
+    for (int attempt = 1; attempt <= SharedFileAttempts && !file; ++attempt) {
+        file = LockedResultsFile::open(path);
+        if (!file) Delay(AttemptWaitMs);
     }
-    return false;
+    if (!file) return false;
+    const bool appended = file->lockWithin(LockWaitMs) != LockOutcome::HeldByAnother && file->append(record);
+    file.reset();
+    Delay(AttemptWaitMs);
+    return appended;
 }
 
 // The local file is the user's own: one attempt, and no waiting for a lock; a file system

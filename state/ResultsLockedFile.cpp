@@ -1,24 +1,60 @@
 #include "ResultsLockedFile.h"
 
-#include <QFile>
+#include "Clock.h"
+#include "Messages.h"
+#include "ResultsLockedFileHandle.h"
 
-#ifdef _WIN32
-#include <QDir>
-#include <windows.h>
-#else
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
 
-// The lock covers one byte far beyond any data rather than the data itself: where range locks
-// are mandatory (Windows, and SMB shares), readers of the file are then never refused.
-constexpr std::int64_t LockOffset = std::int64_t(1) << 62;
-
 FileLockLayer* replacementLayer = nullptr;
+
+// A layer that can only try is tried again this often.
+constexpr std::uint32_t LockPollMs = 5;
+
+// The layer's blocking lock on a thread of its own, so that the program's thread keeps its
+// messages and its deadline. The thread locks through a second handle of the same open file:
+// left behind at the deadline, it closes that handle when the lock comes, and the lock ends with
+// the file.
+class LockWait {
+public:
+    static std::unique_ptr<LockWait> start(FileLockLayer& layer, NativeFile file) {
+        const NativeFile copy = duplicateFile(file);
+        if (!isValidFile(copy)) return nullptr;
+        auto wait = std::unique_ptr<LockWait>(new LockWait);
+        std::thread([state = wait->state_, &layer, copy] {
+            const LockOutcome outcome = layer.waitForLock(copy);
+            closeFile(copy);
+            const std::lock_guard lock(state->mutex);
+            state->outcome = outcome;
+            state->ended.notify_all();
+        }).detach();
+        return wait;
+    }
+
+    std::optional<LockOutcome> outcomeWithin(std::chrono::milliseconds wait) {
+        std::unique_lock lock(state_->mutex);
+        state_->ended.wait_for(lock, wait, [this] { return state_->outcome.has_value(); });
+        return state_->outcome;
+    }
+
+private:
+    LockWait() = default;
+    struct State {
+        std::mutex mutex;
+        std::condition_variable ended;
+        std::optional<LockOutcome> outcome;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+std::uint32_t millisecondsSince(std::uint32_t start) {
+    return static_cast<std::uint32_t>(CurrentClock().tickCount() - start);
+}
 
 }  // namespace
 
@@ -26,203 +62,11 @@ std::uint64_t nextRecordOffset(std::uint64_t fileLength) {
     return fileLength / RecordSize * RecordSize;
 }
 
+LockOutcome FileLockLayer::waitForLock(NativeFile file) { return tryLock(file); }
+
 FileLockLayer& CurrentLockLayer() { return replacementLayer ? *replacementLayer : SystemLockLayer(); }
 
 void setLockLayer(FileLockLayer* replacement) { replacementLayer = replacement; }
-
-#ifdef _WIN32
-
-namespace {
-
-OVERLAPPED at(std::uint64_t offset) {
-    OVERLAPPED place{};
-    place.Offset = static_cast<DWORD>(offset);
-    place.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    return place;
-}
-
-class WindowsLockLayer final : public FileLockLayer {
-public:
-    LockOutcome tryLock(NativeFile file) override {
-        OVERLAPPED place = at(LockOffset);
-        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &place))
-            return LockOutcome::Locked;
-        return lockOutcomeOfError(static_cast<long>(GetLastError()));
-    }
-    void unlock(NativeFile file) override {
-        OVERLAPPED place = at(LockOffset);
-        UnlockFileEx(file, 0, 1, 0, &place);
-    }
-    bool flush(NativeFile file) override { return FlushFileBuffers(file); }
-};
-
-}  // namespace
-
-// Only these errors mean that another process holds the lock; any other refusal comes from a
-// file system or share that does not lock (ERROR_NOT_SUPPORTED, ERROR_INVALID_FUNCTION, ...).
-LockOutcome lockOutcomeOfError(long systemError) {
-    const bool contention = systemError == ERROR_LOCK_VIOLATION || systemError == ERROR_SHARING_VIOLATION ||
-                            systemError == ERROR_LOCKED;
-    return contention ? LockOutcome::HeldByAnother : LockOutcome::Refused;
-}
-
-FileLockLayer& SystemLockLayer() {
-    static WindowsLockLayer layer;
-    return layer;
-}
-
-struct LockedResultsFile::Handle {
-    HANDLE file = INVALID_HANDLE_VALUE;
-
-    NativeFile native() const { return file; }
-    bool length(std::uint64_t& out) const {
-        LARGE_INTEGER size;
-        if (!GetFileSizeEx(file, &size)) return false;
-        out = static_cast<std::uint64_t>(size.QuadPart);
-        return true;
-    }
-    bool writeAt(std::uint64_t offset, const std::uint8_t* data, std::size_t count) {
-        while (count > 0) {
-            OVERLAPPED place = at(offset);
-            DWORD written = 0;
-            if (!WriteFile(file, data, static_cast<DWORD>(count), &written, &place) || written == 0)
-                return false;
-            offset += written;
-            data += written;
-            count -= written;
-        }
-        return true;
-    }
-    void truncateTo(std::uint64_t length) {
-        LARGE_INTEGER position;
-        position.QuadPart = static_cast<LONGLONG>(length);
-        if (SetFilePointerEx(file, position, nullptr, FILE_BEGIN)) SetEndOfFile(file);
-    }
-    ~Handle() {
-        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
-    }
-};
-
-std::unique_ptr<LockedResultsFile> LockedResultsFile::open(const QString& path, FileAccess) {
-    auto handle = std::make_unique<Handle>();
-    const QString native = QDir::toNativeSeparators(path);
-    handle->file = CreateFileW(reinterpret_cast<LPCWSTR>(native.utf16()), GENERIC_READ | GENERIC_WRITE,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle->file == INVALID_HANDLE_VALUE || GetFileType(handle->file) != FILE_TYPE_DISK) return nullptr;
-    return std::unique_ptr<LockedResultsFile>(new LockedResultsFile(std::move(handle)));
-}
-
-#else
-
-namespace {
-
-class PosixLockLayer final : public FileLockLayer {
-public:
-    LockOutcome tryLock(NativeFile file) override {
-        if (setLock(file, F_WRLCK)) return LockOutcome::Locked;
-        return lockOutcomeOfError(errno);
-    }
-    void unlock(NativeFile file) override { setLock(file, F_UNLCK); }
-    bool flush(NativeFile file) override { return fsync(file) == 0; }
-
-private:
-    static bool setLock(int fd, short type) {
-        struct flock range {};
-        range.l_type = type;
-        range.l_whence = SEEK_SET;
-        range.l_start = static_cast<off_t>(LockOffset);
-        range.l_len = 1;
-        return fcntl(fd, F_SETLK, &range) == 0;
-    }
-};
-
-}  // namespace
-
-// Only these errors mean that another process holds the lock; any other refusal comes from a
-// file system that does not lock (ENOLCK from NFS without a lock daemon, EOPNOTSUPP, EINVAL).
-LockOutcome lockOutcomeOfError(long systemError) {
-    const bool contention = systemError == EACCES || systemError == EAGAIN || systemError == EINTR;
-    return contention ? LockOutcome::HeldByAnother : LockOutcome::Refused;
-}
-
-FileLockLayer& SystemLockLayer() {
-    static PosixLockLayer layer;
-    return layer;
-}
-
-struct LockedResultsFile::Handle {
-    int fd = -1;
-
-    NativeFile native() const { return fd; }
-    bool length(std::uint64_t& out) const {
-        struct stat status {};
-        if (fstat(fd, &status) != 0) return false;
-        out = static_cast<std::uint64_t>(status.st_size);
-        return true;
-    }
-    bool writeAt(std::uint64_t offset, const std::uint8_t* data, std::size_t count) {
-        while (count > 0) {
-            const ssize_t written = pwrite(fd, data, count, static_cast<off_t>(offset));
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) return false;
-            offset += static_cast<std::uint64_t>(written);
-            data += written;
-            count -= static_cast<std::size_t>(written);
-        }
-        return true;
-    }
-    void truncateTo(std::uint64_t length) {
-        while (ftruncate(fd, static_cast<off_t>(length)) != 0 && errno == EINTR) {
-        }
-    }
-    bool isRegularFile() const {
-        struct stat status {};
-        return fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    }
-    ~Handle() {
-        if (fd >= 0) close(fd);
-    }
-};
-
-static_assert(sizeof(off_t) >= 8, "the lock byte lies beyond 2^32");
-
-namespace {
-
-mode_t modeOf(FileAccess access) {
-    switch (access) {
-    case FileAccess::Everyone: return 0666;
-    case FileAccess::Group: return 0664;
-    case FileAccess::OwnerOnly: return 0600;
-    }
-    return 0600;
-}
-
-}  // namespace
-
-std::unique_ptr<LockedResultsFile> LockedResultsFile::openIn(int folder, const QString& name, FileAccess access) {
-    auto handle = std::make_unique<Handle>();
-    // No O_TRUNC: a file another workstation created a moment ago keeps its records. No link is
-    // followed: one planted in a shared folder would make the save write wherever it points.
-    const QByteArray encoded = QFile::encodeName(name);
-    constexpr int flags = O_RDWR | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
-    const mode_t mode = modeOf(access);
-    handle->fd = ::openat(folder, encoded.constData(), flags | O_CREAT | O_EXCL, mode);
-    // The mode exactly, whatever the umask: the next account must be able to append, or no other may read.
-    if (handle->fd >= 0) ::fchmod(handle->fd, mode);
-    else if (errno == EEXIST) handle->fd = ::openat(folder, encoded.constData(), flags);
-    // Only plain files: writing to a pipe or a device could block for ever.
-    if (handle->fd < 0 || !handle->isRegularFile()) return nullptr;
-    return std::unique_ptr<LockedResultsFile>(new LockedResultsFile(std::move(handle)));
-}
-
-std::unique_ptr<LockedResultsFile> LockedResultsFile::open(const QString& path, FileAccess access) {
-    return openIn(AT_FDCWD, path, access);
-}
-
-int LockedResultsFile::descriptor() const { return handle_->fd; }
-
-#endif
 
 LockedResultsFile::LockedResultsFile(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
 
@@ -233,6 +77,32 @@ LockedResultsFile::~LockedResultsFile() {
 LockOutcome LockedResultsFile::tryLock() {
     const LockOutcome outcome = CurrentLockLayer().tryLock(handle_->native());
     locked_ = outcome == LockOutcome::Locked;
+    return outcome;
+}
+
+LockOutcome LockedResultsFile::lockWithin(std::uint32_t waitMs) {
+    const std::uint32_t start = CurrentClock().tickCount();
+    LockOutcome outcome = tryLock();
+    FileLockLayer& layer = CurrentLockLayer();
+    std::unique_ptr<LockWait> wait =
+        outcome == LockOutcome::HeldByAnother && layer.canWait() ? LockWait::start(layer, handle_->native()) : nullptr;
+    while (outcome == LockOutcome::HeldByAnother) {
+        if (wait) {
+            ProcessMessages();
+            // The wait ends the moment the lock comes; the step only keeps messages flowing.
+            const std::optional<LockOutcome> ended = wait->outcomeWithin(std::chrono::milliseconds(1));
+            if (ended == LockOutcome::Locked) {
+                locked_ = true;
+                return LockOutcome::Locked;
+            }
+            if (ended) wait.reset();  // a wait the file system turned down: the lock is tried again instead
+        } else {
+            Delay(LockPollMs);
+            outcome = tryLock();
+            if (outcome != LockOutcome::HeldByAnother) return outcome;
+        }
+        if (millisecondsSince(start) >= waitMs) return LockOutcome::HeldByAnother;
+    }
     return outcome;
 }
 

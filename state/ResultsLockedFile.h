@@ -29,6 +29,10 @@ class FileLockLayer {
 public:
     virtual ~FileLockLayer() = default;
     virtual LockOutcome tryLock(NativeFile file) = 0;  // never waits
+    // Whether waitForLock waits until the lock is free; a layer that cannot is tried again and again.
+    virtual bool canWait() const { return false; }
+    // Waits on a thread of its own for as long as it takes; may be called with a second handle of the file.
+    virtual LockOutcome waitForLock(NativeFile file);
     virtual void unlock(NativeFile file) = 0;
     virtual bool flush(NativeFile file) = 0;
 };
@@ -60,6 +64,10 @@ public:
     LockedResultsFile& operator=(const LockedResultsFile&) = delete;
 
     LockOutcome tryLock();
+    // The lock within waitMs by the program's clock, messages processed meanwhile: the system's
+    // blocking lock waited for on another thread where it has one, else tried every few ms.
+    // HeldByAnother when the time ran out.
+    LockOutcome lockWithin(std::uint32_t waitMs);
 
     // Appends the record whole or not at all. A partial record left at the end by a crash is no
     // result of anyone's: the record is written over it, so every record stays aligned.
@@ -67,7 +75,7 @@ public:
     bool append(const RecordBytes& record, std::uint64_t* writtenAt = nullptr);
 
 private:
-    struct Handle;  // the open file of the operating system
+    struct Handle;  // the open file of the operating system, one half per platform
     explicit LockedResultsFile(std::unique_ptr<Handle> handle);
     std::unique_ptr<Handle> handle_;
     bool locked_ = false;

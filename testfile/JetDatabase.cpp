@@ -3,6 +3,7 @@
 #include "JetFormat.h"
 #include "JetText.h"
 #include "LittleEndian.h"
+#include "PageStream.h"
 #include "TestFile.h"
 
 #include <mdbtools.h>
@@ -84,48 +85,18 @@ struct JetDatabase::Handle {
 namespace {
 
 #if defined(__GLIBC__)
-struct PageStream {
-    JetPages* pages;
-    qint64 position = 0;
-};
-
-ssize_t readPageStream(void* cookie, char* into, size_t bytes) {
-    auto* stream = static_cast<PageStream*>(cookie);
-    try {
-        const qint64 read = stream->pages->read(stream->position, into, static_cast<qint64>(bytes));
-        stream->position += read;
-        return static_cast<ssize_t>(read);
-    } catch (const std::exception&) {  // a failed read reaches libmdb as a read error
-        return -1;
-    }
-}
-
-int seekPageStream(void* cookie, off64_t* offset, int whence) {
-    auto* stream = static_cast<PageStream*>(cookie);
-    const qint64 base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? stream->position : stream->pages->size();
-    if (base + *offset < 0) return -1;
-    stream->position = base + *offset;
-    *offset = stream->position;
-    return 0;
-}
-
-int closePageStream(void* cookie) {
-    delete static_cast<PageStream*>(cookie);
-    return 0;
-}
-
 // libmdb opens a handle on page 0 held in memory, and then reads through our stream.
 MdbHandle* openLibmdb(JetPages& pages, const QString&) {
     QByteArray header = pages.page(0);
     MdbHandle* mdb = mdb_open_buffer(header.data(), static_cast<size_t>(header.size()), MDB_NOFLAGS);
     if (!mdb) return nullptr;
-    FILE* stream = fopencookie(new PageStream{&pages}, "r",
-                               cookie_io_functions_t{readPageStream, nullptr, seekPageStream, closePageStream});
+    FILE* stream = openPageStream(
+        [&pages](qint64 offset, char* into, qint64 bytes) { return pages.read(offset, into, bytes); }, pages.size(),
+        PageSize);
     if (!stream) {
         mdb_close(mdb);
         return nullptr;
     }
-    setvbuf(stream, nullptr, _IONBF, 0);  // libmdb reads whole pages; a buffer would only copy them
     std::fclose(mdb->f->stream);
     mdb->f->stream = stream;
     return mdb;

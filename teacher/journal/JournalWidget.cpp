@@ -29,6 +29,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QSaveFile>
 #include <QSplitter>
@@ -299,12 +300,15 @@ void JournalWidget::refresh() {
 }
 
 void JournalWidget::watchFiles() {
-    const QStringList files = journal_.filePaths();
-    QStringList watched = watcher_->files() + watcher_->directories();
-    QStringList wanted = files;
+    // A set: with thousands of files a list's contains made every refresh quadratic.
+    const QStringList watchedList = watcher_->files() + watcher_->directories();
+    const QSet<QString> watched(watchedList.begin(), watchedList.end());
+    QStringList wanted = journal_.filePaths();
     wanted << journal_.folder();
+    QStringList missing;
     for (const QString& path : wanted)
-        if (!watched.contains(path)) watcher_->addPath(path);
+        if (!watched.contains(path)) missing << path;
+    if (!missing.isEmpty()) watcher_->addPaths(missing);
 }
 
 void JournalWidget::updateChoices() {

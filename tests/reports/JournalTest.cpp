@@ -6,6 +6,7 @@
 #include "LittleEndian.h"
 #include "RecordFixtures.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -85,6 +86,23 @@ TEST_F(JournalFolder, RefreshReadsWhatWasAppendedIncludingATornTailCompleted) {
     EXPECT_TRUE(journal.refresh());
     EXPECT_EQ(journal.attempts().size(), 3u);
     EXPECT_FALSE(journal.refresh()) << "nothing changed";
+}
+
+// A file that cannot be read is named once and then watched like the others: it is not read
+// again on every refresh, only when its size or time changes.
+TEST_F(JournalFolder, UnreadableFileIsNamedOnceAndNotCountedAsChangedOnEveryRefresh) {
+    writeAll(path("a.qzr"), bytesOf({answeredRecord("A", "G", "T", Day, {1})}));
+    // Listed as a plain file, yet every read of it fails.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path("b.qzr")));
+    Journal journal;
+    journal.open(dir.path());
+    EXPECT_EQ(journal.attempts().size(), 1u);
+    ASSERT_EQ(journal.warnings().size(), 1);
+    EXPECT_TRUE(journal.warnings()[0].startsWith(path("b.qzr") + ": "));
+
+    EXPECT_FALSE(journal.refresh()) << "the unreadable file counted as changed";
+    EXPECT_EQ(journal.warnings().size(), 1);
+    EXPECT_TRUE(journal.tampering().isEmpty());
 }
 
 TEST_F(JournalFolder, UnreadableFolderIsAnEmptyJournal) {

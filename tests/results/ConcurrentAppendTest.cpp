@@ -208,4 +208,48 @@ TEST_F(LockedSharedFile, HeldLongerThanAllAttemptsGivesTheNoticeAndTheLocalFileI
     holder->waitForFinished();
 }
 
+// The lock comes while the save waits for it on its own thread: the record goes in, and the
+// lock ends with the save.
+TEST_F(LockedSharedFile, ReleasedWhileTheSaveWaitsOnItsThreadIsWrittenAndTheLockEndsWithTheSave) {
+    if (!SystemLockLayer().canWait()) GTEST_SKIP() << "this system's locks are only tried";
+    auto holder = startHelper({"hold", sharedFile, "600000"});
+    waitUntilLocked(*holder);
+    QTimer::singleShot(200, [&] {
+        holder->kill();
+        holder->waitForFinished();
+    });
+    SaveResults2File();
+
+    EXPECT_TRUE(notices.notices.isEmpty());
+    EXPECT_EQ(readAll(sharedFile).size(), qsizetype(RecordSize));
+    EXPECT_EQ(tryLockFromAnotherProcess(sharedFile), 0) << "the lock outlived the save";
+}
+
+// A wait left behind at the deadline may get the lock later: it lets it go at once, so the
+// file is not locked for ever by a save that has given up.
+TEST_F(LockedSharedFile, WaitLeftAtTheDeadlineLetsTheLockGoWhenItComes) {
+    if (!SystemLockLayer().canWait()) GTEST_SKIP() << "this system's locks are only tried";
+    auto holder = startHelper({"hold", sharedFile, "600000"});
+    waitUntilLocked(*holder);
+    auto file = LockedResultsFile::open(sharedFile);
+    ASSERT_TRUE(file);
+    {
+        FakeClock clock;
+        clock.stepPerTickRead = 100;
+        ScopedClock clockInstalled{clock};
+        EXPECT_EQ(file->lockWithin(1000), LockOutcome::HeldByAnother);
+    }
+    file.reset();
+    holder->kill();
+    holder->waitForFinished();
+
+    QDeadlineTimer deadline(10000);
+    int probe = 5;
+    while (probe == 5 && !deadline.hasExpired()) {
+        probe = tryLockFromAnotherProcess(sharedFile);
+        if (probe == 5) QThread::msleep(20);
+    }
+    EXPECT_EQ(probe, 0) << "5: the abandoned wait kept the lock";
+}
+
 }  // namespace

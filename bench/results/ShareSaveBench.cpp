@@ -1,0 +1,151 @@
+// A class finishing together through the latency share at 0, 1 and 5 ms a request: 30 writers
+// save at the same moment to one shared results file, each also to a local file of its own.
+// Prints the time of the last save and the requests of all of them, for the saves as they are
+// (a blocking lock waited for on a thread), for the same saves with the lock tried every 5 ms,
+// and for the plain reference in the same run: each writer opens the file, takes the blocking
+// lock, writes one record at the end, fsyncs and closes (goal: the saves within twice its time).
+#include "LatencyShare.h"
+#include "Notices.h"
+#include "ResultsFile.h"
+#include "ResultsLockedFile.h"
+#include "SharedState.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int Writers = 30;
+const QString DayFile = QStringLiteral("11.12.2026.qzr");
+
+class CountingNotices final : public Notices {
+public:
+    int shown = 0;
+    void notice(const QString&) override { ++shown; }
+    bool question(const QString&) override { return false; }
+};
+
+// The system's locks, but only tried: the save polls for the lock every few milliseconds.
+class TriedOnlyLayer final : public FileLockLayer {
+public:
+    LockOutcome tryLock(NativeFile file) override { return SystemLockLayer().tryLock(file); }
+    void unlock(NativeFile file) override { SystemLockLayer().unlock(file); }
+    bool flush(NativeFile file) override { return SystemLockLayer().flush(file); }
+};
+
+enum class Job { Saves, SavesPolling, Reference };
+
+bool saveAsTheProgram(const QString& sharedFolder, const QString& localFolder, int writer) {
+    SharedState& s = Shared();
+    s.ResultsFilePath = sharedFolder + "/";
+    s.TodayText = "11.12.2026";
+    s.LocalResultsFile = localFolder + QStringLiteral("/local-%1.qzr").arg(writer);
+    s.TestTitle = "Class";
+    s.QuestionCount = 10;
+    s.PointsPerAnswer = 1;
+    CountingNotices notices;
+    setNotices(&notices);
+    SaveResults2File();
+    setNotices(nullptr);
+    return notices.shown == 0;
+}
+
+bool plainAppend(const QString& path) {
+    const int fd = open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = off_t(1) << 62;
+    range.l_len = 1;
+    const std::vector<char> record(RecordSize, 'r');
+    bool written = fcntl(fd, F_OFD_SETLKW, &range) == 0;
+    const off_t end = lseek(fd, 0, SEEK_END);
+    written = written && end >= 0 &&
+              pwrite(fd, record.data(), record.size(), end / off_t(RecordSize) * off_t(RecordSize)) == off_t(RecordSize) &&
+              fsync(fd) == 0;
+    close(fd);
+    return written;
+}
+
+struct Outcome {
+    double ms = 0;
+    int failed = 0;
+};
+
+// The writers start together when the start pipe closes, and report through the result pipe.
+Outcome runClass(Job job, const QString& sharedFolder) {
+    QTemporaryDir local;
+    int startPipe[2], resultPipe[2];
+    if (pipe(startPipe) != 0 || pipe(resultPipe) != 0) std::exit(1);
+    std::vector<pid_t> children;
+    for (int w = 0; w < Writers; ++w) {
+        const pid_t child = fork();
+        if (child == 0) {
+            close(startPipe[1]);
+            char go;
+            if (read(startPipe[0], &go, 1) != 0) _exit(1);
+            TriedOnlyLayer triedOnly;
+            if (job == Job::SavesPolling) setLockLayer(&triedOnly);
+            const auto start = std::chrono::steady_clock::now();
+            const bool saved = job == Job::Reference ? plainAppend(sharedFolder + "/" + DayFile)
+                                                     : saveAsTheProgram(sharedFolder, local.path(), w);
+            const Outcome outcome{std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                                  saved ? 0 : 1};
+            _exit(write(resultPipe[1], &outcome, sizeof outcome) == sizeof outcome ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    close(startPipe[0]);
+    close(startPipe[1]);
+    close(resultPipe[1]);
+    Outcome last;
+    Outcome outcome;
+    while (read(resultPipe[0], &outcome, sizeof outcome) == sizeof outcome) {
+        last.ms = std::max(last.ms, outcome.ms);
+        last.failed += outcome.failed;
+    }
+    close(resultPipe[0]);
+    for (pid_t child : children) waitpid(child, nullptr, 0);
+    QFile::remove(sharedFolder + "/" + DayFile);
+    return last;
+}
+
+void measure(const char* name, Job job, const LatencyShare& share) {
+    Outcome outcome;
+    const RequestCounts requests = share.countsOf([&] { outcome = runClass(job, share.filePath(QStringLiteral("results"))); });
+    std::printf("  %-40s last save %8.1f ms  failed %2d  requests %s\n", name, outcome.ms, outcome.failed,
+                requests.text().c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir source;
+    QDir(source.path()).mkdir(QStringLiteral("results"));
+    std::printf("%d writers saving at once to one shared file through the latency share\n", Writers);
+    for (const int latencyMs : {0, 1, 5}) {
+        const LatencyShare share(source.path(), latencyMs);
+        if (!share.isMounted()) {
+            std::printf("latency share at %d ms: not measured, %s\n", latencyMs, qPrintable(share.why()));
+            continue;
+        }
+        std::printf("at %d ms a request:\n", latencyMs);
+        measure("saves, the lock waited for", Job::Saves, share);
+        measure("saves, the lock tried every 5 ms", Job::SavesPolling, share);
+        measure("  reference: lock, write, fsync", Job::Reference, share);
+    }
+    return 0;
+}
