@@ -14,13 +14,20 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFragment>
+#include <QTextTable>
 #include <QUrl>
 
 namespace {
 
 enum class Kind { Blank, Question, Right, Wrong };
 
+bool inTable(const QTextBlock& block) { return QTextCursor(block).currentTable() != nullptr; }
+
+// A table belongs to the question it stands in, empty cells and all; so does the paragraph a word
+// processor always keeps after a table, even when it is empty.
 Kind kindOf(const QTextBlock& block) {
+    if (inTable(block) || (block.previous().isValid() && inTable(block.previous()) && block.text().trimmed().isEmpty()))
+        return Kind::Question;
     const QString text = block.text().trimmed();
     if (text.isEmpty()) return Kind::Blank;
     if (text.startsWith('+')) return Kind::Right;
@@ -125,13 +132,22 @@ void movePictures(QTextDocument& part, QTextDocument& target, int& pictures) {
         }
 }
 
+// Empty last paragraphs would end the question before its answers. The paragraph after a table
+// stays: a document never ends inside a table.
+void dropTrailingEmptyParagraphs(QTextDocument& part) {
+    QTextBlock kept = part.lastBlock();
+    while (kept.previous().isValid() && kept.text().trimmed().isEmpty() && !inTable(kept.previous()))
+        kept = kept.previous();
+    QTextCursor tail(&part);
+    tail.setPosition(kept.position() + kept.length() - 1);
+    tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    tail.removeSelectedText();
+}
+
 void appendPiece(QTextCursor& cursor, const QByteArray& rtf, const QString& marker, int& pictures) {
     QTextDocument part;
     readRtf(rtf, part);
-    // An empty last paragraph would end the question before its answers.
-    QTextCursor end(&part);
-    end.movePosition(QTextCursor::End);
-    while (part.blockCount() > 1 && part.lastBlock().text().trimmed().isEmpty()) end.deletePreviousChar();
+    dropTrailingEmptyParagraphs(part);
     movePictures(part, *cursor.document(), pictures);
     cursor.insertBlock();
     cursor.insertText(marker);
@@ -168,10 +184,17 @@ QByteArray exportWordProcessorRtf(const TestDocument& test) {
     return writeRtf(document);
 }
 
+// A question's own empty lines (between paragraphs, around a table's cells) would end it early.
+QString withoutEmptyLines(const QString& text) {
+    QStringList lines = text.split('\n');
+    lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+    return lines.join('\n');
+}
+
 QByteArray exportPlainText(const TestDocument& test) {
     QString text;
     for (const AuthoredQuestion& question : test.questions) {
-        text += rtfToPlainText(question.question) + "\n";
+        text += withoutEmptyLines(rtfToPlainText(question.question)) + "\n";
         for (std::size_t k = 0; k < question.answers.size(); ++k)
             if (!question.answers[k].isEmpty())
                 text += (k == 0 ? "+ " : "- ") + rtfToPlainText(question.answers[k]).simplified() + "\n";
