@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 #include "Description.h"
+#include "RichText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,8 +35,10 @@ ImportResult fromSpec(const TestSpec& spec) {
     settings.runningScore = spec.resultHere.value_or(settings.runningScore);
     for (const QuestionSpec& question : spec.questions) {
         AuthoredQuestion authored{QByteArray::fromStdString(question.question), {}};
+        // A description fills the answers it does not use with empty texts; the test leaves them empty.
         for (std::size_t k = 0; k < authored.answers.size() && k < question.answers.size(); ++k)
-            authored.answers[k] = QByteArray::fromStdString(question.answers[k]);
+            if (const QByteArray answer = QByteArray::fromStdString(question.answers[k]); !isBlankDocument(answer))
+                authored.answers[k] = answer;
         result.document.questions.push_back(authored);
     }
     result.report.imported = static_cast<int>(spec.questions.size());
@@ -54,10 +57,6 @@ ImportResult importDescription(Read read) {
 
 }  // namespace
 
-ImportResult importJsonDescription(const QString& path) {
-    return importDescription([&] { return readDescription(path); });
-}
-
 ImportResult importJsonDescriptionBytes(const QByteArray& bytes, const QDir& pictureFolder) {
     return importDescription([&] { return readDescription(bytes, pictureFolder, "JSON"); });
 }
@@ -71,4 +70,9 @@ QByteArray exportJsonDescription(const TestDocument& test) {
     }
     const QJsonObject root{{"title", test.settings.title}, {"settings", settingsObject(test.settings)}, {"questions", questions}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool looksLikeJsonDescription(const QByteArray& head) {
+    const QByteArray start = head.trimmed();
+    return (start.startsWith('{') || start.startsWith("\xEF\xBB\xBF{")) && head.contains("\"questions\"");
 }
