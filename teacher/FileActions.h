@@ -22,7 +22,9 @@ public:
 
     void newTest();
     bool open();
-    bool openFile(const QString& path);  // a test file, or a question bank through openBank
+    // A test file, or a question bank through openBank: in the format chosen in the dialog, or
+    // as its name or content tells.
+    bool openFile(const QString& path, const QString& bankFormat = {});
     // A test that has no file yet, or is not in it: restored, or made from a question bank.
     void loadUnsaved(const TestDocument& document, const std::vector<QString>& importWarnings = {});
     bool save();
@@ -37,7 +39,7 @@ public:
     std::function<QString()> askSavePath;
     std::function<bool()> askRestore;
     // Opens a question bank as a new test; set by the window.
-    std::function<bool(const QString& path)> openBank;
+    std::function<bool(const QString& path, const QString& format)> openBank;
 
     static QString recoveryPath();
     void offerRecovery();

@@ -46,7 +46,7 @@ TeacherWindow::TeacherWindow(QWidget* parent)
     format_->setTarget(editor_->activeEditor());
     connect(editor_, &QuestionEditor::activeEditorChanged, format_, &FormatToolBar::setTarget);
     connect(tabs_, &QTabWidget::currentChanged, this, &TeacherWindow::showToolsOfTab);
-    files_->openBank = [this](const QString& path) { return banks_->openBank(path); };
+    files_->openBank = [this](const QString& path, const QString& format) { return banks_->openBank(path, format); };
     connect(files_, &FileActions::pathChanged, this, &TeacherWindow::showTitle);
     connect(&test_->undoStack(), &QUndoStack::cleanChanged, this, &TeacherWindow::showTitle);
     connect(test_, &EditedTest::questionsChanged, this, &TeacherWindow::showStatus);

@@ -107,6 +107,25 @@ const BankFormat& writableBankFormat(const QString& path, const QString& name) {
     return chosen;
 }
 
+QString warningLine(const ImportWarning& warning) {
+    return "  " + QCoreApplication::translate("BankImport", "dropped: question %1 \"%2\": %3")
+                      .arg(warning.question + 1)
+                      .arg(warning.title, warning.reason) +
+           "\n";
+}
+
+QString countedLine(WarningKind kind, int count) {
+    const QString text =
+        kind == WarningKind::TrueFalse
+            ? QCoreApplication::translate("BankImport",
+                                          "note: %n true/false question(s): two answers, the other three slots are empty",
+                                          nullptr, count)
+            : QCoreApplication::translate("BankImport",
+                                          "note: %n question(s) with fewer than five answers: the other slots are empty",
+                                          nullptr, count);
+    return "  " + text + "\n";
+}
+
 }  // namespace
 
 const std::vector<BankFormat>& bankFormats() { return formats(); }
@@ -169,50 +188,31 @@ ConversionSummary convertFile(const QString& in, const QString& out, const QStri
     return summary;
 }
 
-namespace {
-
-QString warningLine(const ImportWarning& warning) {
-    return "  " + QCoreApplication::translate("BankImport", "dropped: question %1 \"%2\": %3")
-                      .arg(warning.question + 1)
-                      .arg(warning.title, warning.reason) +
-           "\n";
+int questionsWithLosses(const ImportReport& report) {
+    std::set<int> lost;
+    for (const ImportWarning& warning : report.warned)
+        if (warning.kind == WarningKind::Lost) lost.insert(warning.question);
+    return static_cast<int>(lost.size());
 }
-
-QString countedLine(WarningKind kind, int count) {
-    const QString text =
-        kind == WarningKind::TrueFalse
-            ? QCoreApplication::translate("BankImport",
-                                          "note: %n true/false question(s): two answers, the other three slots are empty",
-                                          nullptr, count)
-            : QCoreApplication::translate("BankImport",
-                                          "note: %n question(s) with fewer than five answers: the other slots are empty",
-                                          nullptr, count);
-    return "  " + text + "\n";
-}
-
-}  // namespace
 
 QString summaryText(const QString& source, const ImportReport& report) {
     std::map<WarningKind, int> counted;
-    std::set<int> lost;
     QString details;
     for (const SkippedQuestion& skipped : report.skipped)
         details += "  " + QCoreApplication::translate("BankImport", "skipped: %1 \"%2\": %3")
                               .arg(skipped.position, skipped.title, skipped.reason) + "\n";
     for (const ImportWarning& warning : report.warned) {
-        if (warning.kind != WarningKind::Lost) {
+        if (warning.kind == WarningKind::Lost)
+            details += warningLine(warning);
+        else
             ++counted[warning.kind];
-            continue;
-        }
-        details += warningLine(warning);
-        lost.insert(warning.question);
     }
     for (const auto& [kind, count] : counted) details += countedLine(kind, count);
     const QString read = report.format.isEmpty()
                              ? source
                              : QCoreApplication::translate("BankImport", "%1, read as %2").arg(source, bankFormatLabel(report.format));
     QString text = QCoreApplication::translate("BankImport", "%1: %2 questions imported, %3 skipped, %4 with something dropped")
-                       .arg(read).arg(report.imported).arg(report.skipped.size()).arg(lost.size()) + "\n" + details;
+                       .arg(read).arg(report.imported).arg(report.skipped.size()).arg(questionsWithLosses(report)) + "\n" + details;
     if (report.imported == 0)
         text += QCoreApplication::translate("BankImport", "nothing imported; no file written") + "\n";
     return text;

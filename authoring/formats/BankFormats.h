@@ -44,5 +44,6 @@ struct ConversionSummary {
 
 ConversionSummary convertFile(const QString& in, const QString& out, const QString& from = {}, const QString& to = {},
                               const ImportOptions& options = {});
+int questionsWithLosses(const ImportReport& report);  // audio, pictures or answers dropped
 // What was left out and what lost something first, then the routine notes, counted.
 QString summaryText(const QString& source, const ImportReport& report);

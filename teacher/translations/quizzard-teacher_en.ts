@@ -4,12 +4,12 @@
 <context>
     <name>AikenFormat</name>
     <message>
-        <location filename="../../authoring/formats/AikenFormat.cpp" line="76"/>
+        <location filename="../../authoring/formats/AikenFormat.cpp" line="85"/>
         <source>expected an option such as &quot;B) ...&quot; or &quot;ANSWER: A&quot;, found &quot;%1&quot;</source>
         <translation>expected an option such as &quot;B) ...&quot; or &quot;ANSWER: A&quot;, found &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/AikenFormat.cpp" line="84"/>
+        <location filename="../../authoring/formats/AikenFormat.cpp" line="93"/>
         <source>no Aiken questions (options &quot;A) ...&quot; and &quot;ANSWER: A&quot;) in the file</source>
         <translation>no Aiken questions (options &quot;A) ...&quot; and &quot;ANSWER: A&quot;) in the file</translation>
     </message>
@@ -110,139 +110,183 @@
 <context>
     <name>BankActions</name>
     <message>
-        <location filename="../BankActions.cpp" line="27"/>
-        <source>GIFT</source>
-        <translation>GIFT</translation>
-    </message>
-    <message>
-        <location filename="../BankActions.cpp" line="28"/>
-        <source>Aiken</source>
-        <translation>Aiken</translation>
-    </message>
-    <message>
-        <location filename="../BankActions.cpp" line="29"/>
-        <source>Moodle XML</source>
-        <translation>Moodle XML</translation>
-    </message>
-    <message>
-        <location filename="../BankActions.cpp" line="30"/>
-        <source>Word processor document</source>
-        <translation>Word processor document</translation>
-    </message>
-    <message>
-        <location filename="../BankActions.cpp" line="31"/>
-        <source>Plain text</source>
-        <translation>Plain text</translation>
-    </message>
-    <message>
-        <location filename="../BankActions.cpp" line="32"/>
-        <source>Spreadsheet CSV or TSV</source>
-        <translation>Spreadsheet CSV or TSV</translation>
-    </message>
-    <message>
-        <location filename="../BankActions.cpp" line="33"/>
-        <source>JSON description</source>
-        <translation>JSON description</translation>
-    </message>
-    <message>
-        <location filename="../BankActions.cpp" line="52"/>
+        <location filename="../BankActions.cpp" line="48"/>
         <source>All files (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="87"/>
+        <location filename="../BankActions.cpp" line="83"/>
         <source>Tests and question banks (%1)</source>
         <translation>Tests and question banks (%1)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="87"/>
+        <location filename="../BankActions.cpp" line="83"/>
         <source>Tests (*.qzt)</source>
         <translation>Tests (*.qzt)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="95"/>
-        <location filename="../BankActions.cpp" line="171"/>
-        <location filename="../BankActions.cpp" line="186"/>
-        <location filename="../BankActions.cpp" line="214"/>
+        <location filename="../BankActions.cpp" line="103"/>
+        <location filename="../BankActions.cpp" line="140"/>
+        <location filename="../BankActions.cpp" line="237"/>
+        <location filename="../BankActions.cpp" line="253"/>
+        <location filename="../BankActions.cpp" line="290"/>
         <source>Import questions</source>
         <translation>Import questions</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="95"/>
+        <location filename="../BankActions.cpp" line="103"/>
         <source>Nothing was imported from %1:
 %2</source>
         <translation>Nothing was imported from %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="103"/>
-        <source>%1 questions imported, %2 with warnings, %3 skipped.</source>
-        <translation>%1 questions imported, %2 with warnings, %3 skipped.</translation>
+        <location filename="../BankActions.cpp" line="138"/>
+        <source>Reading %1…</source>
+        <translation>Reading %1…</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="154"/>
-        <location filename="../BankActions.cpp" line="200"/>
-        <location filename="../BankActions.cpp" line="214"/>
+        <location filename="../BankActions.cpp" line="138"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../BankActions.cpp" line="145"/>
+        <source>Reading %1: %n question(s) so far…</source>
+        <translation>
+            <numerusform>Reading %1: %n question so far…</numerusform>
+            <numerusform>Reading %1: %n questions so far…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="169"/>
+        <source>%1 questions imported, %2 skipped, %3 with something dropped.</source>
+        <translation>%1 questions imported, %2 skipped, %3 with something dropped.</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="220"/>
+        <location filename="../BankActions.cpp" line="276"/>
+        <location filename="../BankActions.cpp" line="290"/>
         <source>Export questions</source>
         <translation>Export questions</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="154"/>
+        <location filename="../BankActions.cpp" line="220"/>
         <source>The questions were not exported to %1:
 %2</source>
         <translation>The questions were not exported to %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="158"/>
+        <location filename="../BankActions.cpp" line="224"/>
         <source>%1 questions exported to %2.</source>
         <translation>%1 questions exported to %2.</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="172"/>
+        <location filename="../BankActions.cpp" line="238"/>
         <source>Make a new test of the imported questions, or append them to the open test?</source>
         <translation>Make a new test of the imported questions, or append them to the open test?</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="175"/>
+        <location filename="../BankActions.cpp" line="241"/>
         <source>New test</source>
         <translation>New test</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="176"/>
+        <location filename="../BankActions.cpp" line="242"/>
         <source>Append</source>
         <translation>Append</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="187"/>
+        <location filename="../BankActions.cpp" line="254"/>
         <source>Question banks (%1)</source>
         <translation>Question banks (%1)</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="258"/>
+        <source>Keep questions with more than five answers: the correct one and the first four wrong ones</source>
+        <translation>Keep questions with more than five answers: the correct one and the first four wrong ones</translation>
     </message>
 </context>
 <context>
     <name>BankFormats</name>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="24"/>
+        <location filename="../../authoring/formats/BankFile.cpp" line="15"/>
         <source>cannot read: %1</source>
         <translation>cannot read: %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="31"/>
+        <location filename="../../authoring/formats/BankFile.cpp" line="26"/>
+        <source>not a regular file (a folder, a pipe or a device); a bank is a file</source>
+        <translation>not a regular file (a folder, a pipe or a device); a bank is a file</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFile.cpp" line="29"/>
+        <source>%1 MB; a question bank of over %2 MB is not read</source>
+        <translation>%1 MB; a question bank of over %2 MB is not read</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFile.cpp" line="38"/>
+        <source>grew past %1 MB while it was read</source>
+        <translation>grew past %1 MB while it was read</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="27"/>
         <source>cannot write: %1</source>
         <translation>cannot write: %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="73"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="45"/>
+        <source>Moodle XML</source>
+        <translation>Moodle XML</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="47"/>
+        <source>Word processor document</source>
+        <translation>Word processor document</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="49"/>
+        <source>JSON description</source>
+        <translation>JSON description</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="55"/>
+        <source>Aiken</source>
+        <translation>Aiken</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="57"/>
+        <source>GIFT</source>
+        <translation>GIFT</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="59"/>
+        <source>Plain text</source>
+        <translation>Plain text</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="61"/>
+        <source>Spreadsheet CSV or TSV</source>
+        <translation>Spreadsheet CSV or TSV</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="89"/>
+        <source>cannot tell the format from the file name or its content; name it with --from or --to (%1)</source>
+        <translation>cannot tell the format from the file name or its content; name it with --from or --to (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="106"/>
         <source>is read only; a test cannot be written in it</source>
         <translation>is read only; a test cannot be written in it</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="89"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="125"/>
         <source>unknown format; the formats are %1</source>
         <translation>unknown format; the formats are %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="96"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="128"/>
         <source>cannot tell the format from the file name; name it with --from or --to (%1)</source>
         <translation>cannot tell the format from the file name; name it with --from or --to (%1)</translation>
     </message>
@@ -250,27 +294,48 @@
 <context>
     <name>BankImport</name>
     <message>
-        <location filename="../../authoring/formats/AikenFormat.cpp" line="44"/>
+        <location filename="../../authoring/formats/AikenFormat.cpp" line="53"/>
         <source>free text (no options A), B), ...)</source>
         <translation>free text (no options A), B), ...)</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="122"/>
-        <source>%1: %2 questions imported, %3 with warnings, %4 skipped</source>
-        <translation>%1: %2 questions imported, %3 with warnings, %4 skipped</translation>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="175"/>
+        <source>dropped: question %1 &quot;%2&quot;: %3</source>
+        <translation>dropped: question %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../authoring/formats/BankFormats.cpp" line="184"/>
+        <source>note: %n true/false question(s): two answers, the other three slots are empty</source>
+        <translation>
+            <numerusform>note: %n true/false question: two answers, the other three slots are empty</numerusform>
+            <numerusform>note: %n true/false questions: two answers, the other three slots are empty</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../authoring/formats/BankFormats.cpp" line="187"/>
+        <source>note: %n question(s) with fewer than five answers: the other slots are empty</source>
+        <translation>
+            <numerusform>note: %n question with fewer than five answers: the other slots are empty</numerusform>
+            <numerusform>note: %n questions with fewer than five answers: the other slots are empty</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="125"/>
-        <source>warning: question %1: %2</source>
-        <translation>warning: question %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="128"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="200"/>
         <source>skipped: %1 &quot;%2&quot;: %3</source>
         <translation>skipped: %1 &quot;%2&quot;: %3</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="131"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="213"/>
+        <source>%1, read as %2</source>
+        <translation>%1, read as %2</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="214"/>
+        <source>%1: %2 questions imported, %3 skipped, %4 with something dropped</source>
+        <translation>%1: %2 questions imported, %3 skipped, %4 with something dropped</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="217"/>
         <source>nothing imported; no file written</source>
         <translation>nothing imported; no file written</translation>
     </message>
@@ -295,103 +360,138 @@
         <translation>byte %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/GiftFormat.cpp" line="124"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="87"/>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="126"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="154"/>
         <source>matching</source>
         <translation>matching</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/GiftFormat.cpp" line="133"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="85"/>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="135"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="152"/>
         <source>short answer</source>
         <translation>short answer</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/GiftFormat.cpp" line="149"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="88"/>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="151"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="155"/>
         <source>essay</source>
         <translation>essay</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/GiftFormat.cpp" line="151"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="86"/>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="153"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="153"/>
         <source>numerical</source>
         <translation>numerical</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/GiftFormat.cpp" line="175"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="90"/>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="177"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="157"/>
         <source>description</source>
         <translation>description</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="89"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="156"/>
         <source>embedded answers (cloze)</source>
         <translation>embedded answers (cloze)</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="91"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="158"/>
         <source>calculated</source>
         <translation>calculated</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="92"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="159"/>
         <source>drag and drop</source>
         <translation>drag and drop</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="93"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="160"/>
         <source>select missing words</source>
         <translation>select missing words</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="96"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="163"/>
         <source>&quot;%1&quot;</source>
         <comment>a question type by its name in the file</comment>
         <translation>&quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="14"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="19"/>
         <source>%1 question; a test holds only questions with one correct answer</source>
         <translation>%1 question; a test holds only questions with one correct answer</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="19"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="24"/>
         <source>several correct answers (partial marks); a test question has one correct answer</source>
         <translation>several correct answers (partial marks); a test question has one correct answer</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="22"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="27"/>
         <source>no correct answer</source>
         <translation>no correct answer</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="24"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="29"/>
         <source>%1 correct answers; a test question has one</source>
         <translation>%1 correct answers; a test question has one</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="26"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="31"/>
         <source>%1 answers; a test question holds at most five</source>
         <translation>%1 answers; a test question holds at most five</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="29"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="34"/>
         <source>only one answer; a test question needs at least two</source>
         <translation>only one answer; a test question needs at least two</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="35"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="44"/>
+        <source>and %1 more dropped</source>
+        <translation>and %1 more dropped</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="49"/>
+        <source>%1 answers; kept the correct one and the first four wrong ones</source>
+        <translation>%1 answers; kept the correct one and the first four wrong ones</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="55"/>
         <source>a true/false question: two answers, the other three slots are empty</source>
         <translation>a true/false question: two answers, the other three slots are empty</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="38"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="60"/>
         <source>%1 answers; the other slots are empty</source>
         <translation>%1 answers; the other slots are empty</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="77"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="87"/>
+        <source>picture missing, the bank does not hold it: %1</source>
+        <translation>picture missing, the bank does not hold it: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="91"/>
+        <source>picture dropped, its data cannot be read: %1</source>
+        <translation>picture dropped, its data cannot be read: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="96"/>
+        <source>audio dropped: %1</source>
+        <translation>audio dropped: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="98"/>
+        <source>video dropped: %1</source>
+        <translation>video dropped: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="99"/>
+        <source>file dropped, a test shows only pictures: %1</source>
+        <translation>file dropped, a test shows only pictures: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="120"/>
         <source>free text (no answers marked + or -)</source>
         <translation>free text (no answers marked + or -)</translation>
     </message>
@@ -450,68 +550,68 @@
 <context>
     <name>FileActions</name>
     <message>
-        <location filename="../FileActions.cpp" line="54"/>
-        <location filename="../FileActions.cpp" line="64"/>
+        <location filename="../FileActions.cpp" line="55"/>
+        <location filename="../FileActions.cpp" line="65"/>
         <source>Open test</source>
         <translation>Open test</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="65"/>
+        <location filename="../FileActions.cpp" line="66"/>
         <source>Cannot open %1:
 %2</source>
         <translation>Cannot open %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="92"/>
+        <location filename="../FileActions.cpp" line="93"/>
         <source>Save test</source>
         <translation>Save test</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="93"/>
+        <location filename="../FileActions.cpp" line="94"/>
         <source>The test was not saved to %1; the file there is unchanged.
 %2</source>
         <translation>The test was not saved to %1; the file there is unchanged.
 %2</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="123"/>
+        <location filename="../FileActions.cpp" line="124"/>
         <source>Unsaved changes</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="124"/>
+        <location filename="../FileActions.cpp" line="125"/>
         <source>The test has unsaved changes. Save them?</source>
         <translation>The test has unsaved changes. Save them?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="125"/>
+        <location filename="../FileActions.cpp" line="126"/>
         <source>Save</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="126"/>
+        <location filename="../FileActions.cpp" line="127"/>
         <source>Discard</source>
         <translation>Discard</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="127"/>
+        <location filename="../FileActions.cpp" line="128"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="137"/>
+        <location filename="../FileActions.cpp" line="138"/>
         <source>Save test as</source>
         <translation>Save test as</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="137"/>
+        <location filename="../FileActions.cpp" line="138"/>
         <source>Tests (*.qzt)</source>
         <translation>Tests (*.qzt)</translation>
     </message>
     <message>
         <location filename="../FileActions.cpp" line="32"/>
-        <location filename="../FileActions.cpp" line="162"/>
+        <location filename="../FileActions.cpp" line="163"/>
         <source>Restore unsaved test</source>
         <translation>Restore unsaved test</translation>
     </message>
@@ -521,7 +621,7 @@
         <translation>The editor closed without saving a test last time. Restore the unsaved copy?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="162"/>
+        <location filename="../FileActions.cpp" line="163"/>
         <source>The unsaved copy cannot be read.</source>
         <translation>The unsaved copy cannot be read.</translation>
     </message>
@@ -668,12 +768,12 @@
         <translation>the answers&apos; &apos;{&apos; is never closed by &apos;}&apos;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/GiftFormat.cpp" line="166"/>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="168"/>
         <source>the title&apos;s &apos;::&apos; is never closed</source>
         <translation>the title&apos;s &apos;::&apos; is never closed</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/GiftFormat.cpp" line="208"/>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="210"/>
         <source>no GIFT questions in the file</source>
         <translation>no GIFT questions in the file</translation>
     </message>
@@ -1076,117 +1176,112 @@
 <context>
     <name>JsonDescription</name>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="40"/>
+        <location filename="../../authoring/formats/Description.cpp" line="42"/>
         <source>expected a whole number</source>
         <translation>expected a whole number</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="42"/>
+        <location filename="../../authoring/formats/Description.cpp" line="44"/>
         <source>must be %1 to %2</source>
         <translation>must be %1 to %2</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="49"/>
+        <location filename="../../authoring/formats/Description.cpp" line="51"/>
         <source>expected true or false</source>
         <translation>expected true or false</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="63"/>
+        <location filename="../../authoring/formats/Description.cpp" line="65"/>
         <source>picture %1 is neither .png nor .jpg</source>
         <translation>picture %1 is neither .png nor .jpg</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="66"/>
+        <location filename="../../authoring/formats/Description.cpp" line="68"/>
         <source>picture %1 is not a file</source>
         <translation>picture %1 is not a file</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="69"/>
+        <location filename="../../authoring/formats/Description.cpp" line="71"/>
         <source>cannot read picture %1: %2</source>
         <translation>cannot read picture %1: %2</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="76"/>
+        <location filename="../../authoring/formats/Description.cpp" line="78"/>
         <source>picture %1 is not a readable %2 image</source>
         <translation>picture %1 is not a readable %2 image</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="83"/>
+        <location filename="../../authoring/formats/Description.cpp" line="85"/>
         <source>expected a text, or an object with &quot;rtf&quot;, &quot;text&quot; or &quot;image&quot;</source>
         <translation>expected a text, or an object with &quot;rtf&quot;, &quot;text&quot; or &quot;image&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="86"/>
+        <location filename="../../authoring/formats/Description.cpp" line="88"/>
         <source>&quot;rtf&quot; must be a text</source>
         <translation>&quot;rtf&quot; must be a text</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="90"/>
+        <location filename="../../authoring/formats/Description.cpp" line="92"/>
         <source>&quot;text&quot; must be a text</source>
         <translation>&quot;text&quot; must be a text</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="92"/>
+        <location filename="../../authoring/formats/Description.cpp" line="94"/>
         <source>expected &quot;rtf&quot;, &quot;text&quot; or &quot;image&quot;</source>
         <translation>expected &quot;rtf&quot;, &quot;text&quot; or &quot;image&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="95"/>
+        <location filename="../../authoring/formats/Description.cpp" line="97"/>
         <source>&quot;image&quot; must name a .png or .jpg file</source>
         <translation>&quot;image&quot; must name a .png or .jpg file</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="105"/>
+        <location filename="../../authoring/formats/Description.cpp" line="107"/>
         <source>expected an object with &quot;question&quot; and &quot;answers&quot;</source>
         <translation>expected an object with &quot;question&quot; and &quot;answers&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="107"/>
+        <location filename="../../authoring/formats/Description.cpp" line="109"/>
         <source>&quot;question&quot; is missing</source>
         <translation>&quot;question&quot; is missing</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="111"/>
+        <location filename="../../authoring/formats/Description.cpp" line="113"/>
         <source>expected %1 answers, the first one correct</source>
         <translation>expected %1 answers, the first one correct</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="121"/>
+        <location filename="../../authoring/formats/Description.cpp" line="123"/>
         <source>not valid JSON at byte %1: %2</source>
         <translation>not valid JSON at byte %1: %2</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="123"/>
+        <location filename="../../authoring/formats/Description.cpp" line="125"/>
         <source>expected an object with &quot;title&quot;, &quot;settings&quot; and &quot;questions&quot;</source>
         <translation>expected an object with &quot;title&quot;, &quot;settings&quot; and &quot;questions&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="131"/>
-        <source>cannot read: %1</source>
-        <translation>cannot read: %1</translation>
-    </message>
-    <message>
-        <location filename="../../authoring/formats/Description.cpp" line="138"/>
+        <location filename="../../authoring/formats/Description.cpp" line="144"/>
         <source>expected a text</source>
         <translation>expected a text</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="140"/>
+        <location filename="../../authoring/formats/Description.cpp" line="146"/>
         <source>longer than 255 characters</source>
         <translation>longer than 255 characters</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="143"/>
+        <location filename="../../authoring/formats/Description.cpp" line="149"/>
         <source>expected an object</source>
         <translation>expected an object</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="152"/>
+        <location filename="../../authoring/formats/Description.cpp" line="158"/>
         <source>expected a list of questions</source>
         <translation>expected a list of questions</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="158"/>
+        <location filename="../../authoring/formats/Description.cpp" line="164"/>
         <source>%1 questions given; a test of %2 needs at least %3</source>
         <translation>%1 questions given; a test of %2 needs at least %3</translation>
     </message>
@@ -1293,27 +1388,22 @@
 <context>
     <name>MoodleXmlFormat</name>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="22"/>
-        <source>picture &quot;%1&quot; has broken base64 data</source>
-        <translation>picture &quot;%1&quot; has broken base64 data</translation>
-    </message>
-    <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="27"/>
-        <source>picture &quot;%1&quot; is not a picture that can be read</source>
-        <translation>picture &quot;%1&quot; is not a picture that can be read</translation>
-    </message>
-    <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="73"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="140"/>
         <source>the answer&apos;s fraction is not a number</source>
         <translation>the answer&apos;s fraction is not a number</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="121"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="193"/>
+        <source>elements nested deeper than %1</source>
+        <translation>elements nested deeper than %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="205"/>
         <source>not well-formed XML: %1</source>
         <translation>not well-formed XML: %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="124"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="208"/>
         <source>not a Moodle XML question bank: expected &lt;quiz&gt;</source>
         <translation>not a Moodle XML question bank: expected &lt;quiz&gt;</translation>
     </message>
@@ -1710,12 +1800,17 @@
         <translation>broken UTF-16 text</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/TextDecoding.cpp" line="41"/>
+        <location filename="../../authoring/formats/TextDecoding.cpp" line="42"/>
+        <source>holds zero bytes: not a text file, nor UTF-16 text</source>
+        <translation>holds zero bytes: not a text file, nor UTF-16 text</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/TextDecoding.cpp" line="58"/>
         <source>marked as UTF-8 but is not valid UTF-8</source>
         <translation>marked as UTF-8 but is not valid UTF-8</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/TextDecoding.cpp" line="52"/>
+        <location filename="../../authoring/formats/TextDecoding.cpp" line="70"/>
         <source>unknown text encoding: neither UTF-8 nor cp1251</source>
         <translation>unknown text encoding: neither UTF-8 nor cp1251</translation>
     </message>
@@ -1723,17 +1818,17 @@
 <context>
     <name>WordProcessorFormat</name>
     <message>
-        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="95"/>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="138"/>
         <source>an answer &quot;%1&quot; stands before any question</source>
         <translation>an answer &quot;%1&quot; stands before any question</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="104"/>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="148"/>
         <source>no questions: expected a question paragraph and answers starting with + or -</source>
         <translation>no questions: expected a question paragraph and answers starting with + or -</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="145"/>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="198"/>
         <source>not an RTF document: it must begin with {\rtf</source>
         <translation>not an RTF document: it must begin with {\rtf</translation>
     </message>

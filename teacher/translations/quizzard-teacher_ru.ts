@@ -4,12 +4,12 @@
 <context>
     <name>AikenFormat</name>
     <message>
-        <location filename="../../authoring/formats/AikenFormat.cpp" line="76"/>
+        <location filename="../../authoring/formats/AikenFormat.cpp" line="85"/>
         <source>expected an option such as &quot;B) ...&quot; or &quot;ANSWER: A&quot;, found &quot;%1&quot;</source>
         <translation>ожидался вариант вида «B) ...» или строка «ANSWER: A», а найдено «%1»</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/AikenFormat.cpp" line="84"/>
+        <location filename="../../authoring/formats/AikenFormat.cpp" line="93"/>
         <source>no Aiken questions (options &quot;A) ...&quot; and &quot;ANSWER: A&quot;) in the file</source>
         <translation>в файле нет вопросов Aiken (вариантов «A) ...» и строки «ANSWER: A»)</translation>
     </message>
@@ -110,139 +110,184 @@
 <context>
     <name>BankActions</name>
     <message>
-        <location filename="../BankActions.cpp" line="27"/>
-        <source>GIFT</source>
-        <translation>GIFT</translation>
-    </message>
-    <message>
-        <location filename="../BankActions.cpp" line="28"/>
-        <source>Aiken</source>
-        <translation>Aiken</translation>
-    </message>
-    <message>
-        <location filename="../BankActions.cpp" line="29"/>
-        <source>Moodle XML</source>
-        <translation>Moodle XML</translation>
-    </message>
-    <message>
-        <location filename="../BankActions.cpp" line="30"/>
-        <source>Word processor document</source>
-        <translation>Документ текстового редактора</translation>
-    </message>
-    <message>
-        <location filename="../BankActions.cpp" line="31"/>
-        <source>Plain text</source>
-        <translation>Простой текст</translation>
-    </message>
-    <message>
-        <location filename="../BankActions.cpp" line="32"/>
-        <source>Spreadsheet CSV or TSV</source>
-        <translation>Таблица CSV или TSV</translation>
-    </message>
-    <message>
-        <location filename="../BankActions.cpp" line="33"/>
-        <source>JSON description</source>
-        <translation>Описание JSON</translation>
-    </message>
-    <message>
-        <location filename="../BankActions.cpp" line="52"/>
+        <location filename="../BankActions.cpp" line="48"/>
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="87"/>
+        <location filename="../BankActions.cpp" line="83"/>
         <source>Tests and question banks (%1)</source>
         <translation>Тесты и банки вопросов (%1)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="87"/>
+        <location filename="../BankActions.cpp" line="83"/>
         <source>Tests (*.qzt)</source>
         <translation>Тесты (*.qzt)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="95"/>
-        <location filename="../BankActions.cpp" line="171"/>
-        <location filename="../BankActions.cpp" line="186"/>
-        <location filename="../BankActions.cpp" line="214"/>
+        <location filename="../BankActions.cpp" line="103"/>
+        <location filename="../BankActions.cpp" line="140"/>
+        <location filename="../BankActions.cpp" line="237"/>
+        <location filename="../BankActions.cpp" line="253"/>
+        <location filename="../BankActions.cpp" line="290"/>
         <source>Import questions</source>
         <translation>Импорт вопросов</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="95"/>
+        <location filename="../BankActions.cpp" line="103"/>
         <source>Nothing was imported from %1:
 %2</source>
         <translation>Из %1 ничего не импортировано:
 %2</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="103"/>
-        <source>%1 questions imported, %2 with warnings, %3 skipped.</source>
-        <translation>Импортировано вопросов: %1, с предупреждениями: %2, пропущено: %3.</translation>
+        <location filename="../BankActions.cpp" line="138"/>
+        <source>Reading %1…</source>
+        <translation>Чтение %1…</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="154"/>
-        <location filename="../BankActions.cpp" line="200"/>
-        <location filename="../BankActions.cpp" line="214"/>
+        <location filename="../BankActions.cpp" line="138"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../BankActions.cpp" line="145"/>
+        <source>Reading %1: %n question(s) so far…</source>
+        <translation>
+            <numerusform>Чтение %1: прочитан %n вопрос…</numerusform>
+            <numerusform>Чтение %1: прочитано %n вопроса…</numerusform>
+            <numerusform>Чтение %1: прочитано %n вопросов…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="169"/>
+        <source>%1 questions imported, %2 skipped, %3 with something dropped.</source>
+        <translation>Импортировано вопросов: %1, пропущено: %2, с потерями: %3.</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="220"/>
+        <location filename="../BankActions.cpp" line="276"/>
+        <location filename="../BankActions.cpp" line="290"/>
         <source>Export questions</source>
         <translation>Экспорт вопросов</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="154"/>
+        <location filename="../BankActions.cpp" line="220"/>
         <source>The questions were not exported to %1:
 %2</source>
         <translation>Вопросы не экспортированы в %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="158"/>
+        <location filename="../BankActions.cpp" line="224"/>
         <source>%1 questions exported to %2.</source>
         <translation>Вопросов экспортировано в %2: %1.</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="172"/>
+        <location filename="../BankActions.cpp" line="238"/>
         <source>Make a new test of the imported questions, or append them to the open test?</source>
         <translation>Сделать из импортированных вопросов новый тест или добавить их в открытый тест?</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="175"/>
+        <location filename="../BankActions.cpp" line="241"/>
         <source>New test</source>
         <translation>Новый тест</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="176"/>
+        <location filename="../BankActions.cpp" line="242"/>
         <source>Append</source>
         <translation>Добавить</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="187"/>
+        <location filename="../BankActions.cpp" line="254"/>
         <source>Question banks (%1)</source>
         <translation>Банки вопросов (%1)</translation>
+    </message>
+    <message>
+        <location filename="../BankActions.cpp" line="258"/>
+        <source>Keep questions with more than five answers: the correct one and the first four wrong ones</source>
+        <translation>Оставлять вопросы, где больше пяти ответов: верный и первые четыре неверных</translation>
     </message>
 </context>
 <context>
     <name>BankFormats</name>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="24"/>
+        <location filename="../../authoring/formats/BankFile.cpp" line="15"/>
         <source>cannot read: %1</source>
         <translation>не удаётся прочитать файл: %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="31"/>
+        <location filename="../../authoring/formats/BankFile.cpp" line="26"/>
+        <source>not a regular file (a folder, a pipe or a device); a bank is a file</source>
+        <translation>не обычный файл (папка, канал или устройство); банк вопросов — это файл</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFile.cpp" line="29"/>
+        <source>%1 MB; a question bank of over %2 MB is not read</source>
+        <translation>%1 МБ; банк вопросов больше %2 МБ не читается</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFile.cpp" line="38"/>
+        <source>grew past %1 MB while it was read</source>
+        <translation>вырос больше %1 МБ, пока его читали</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="27"/>
         <source>cannot write: %1</source>
         <translation>не удаётся записать файл: %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="73"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="45"/>
+        <source>Moodle XML</source>
+        <translation>Moodle XML</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="47"/>
+        <source>Word processor document</source>
+        <translation>Документ текстового редактора</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="49"/>
+        <source>JSON description</source>
+        <translation>Описание JSON</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="55"/>
+        <source>Aiken</source>
+        <translation>Aiken</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="57"/>
+        <source>GIFT</source>
+        <translation>GIFT</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="59"/>
+        <source>Plain text</source>
+        <translation>Простой текст</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="61"/>
+        <source>Spreadsheet CSV or TSV</source>
+        <translation>Таблица CSV или TSV</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="89"/>
+        <source>cannot tell the format from the file name or its content; name it with --from or --to (%1)</source>
+        <translation>формат не виден ни по имени файла, ни по содержимому; укажите его в --from или --to (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="106"/>
         <source>is read only; a test cannot be written in it</source>
         <translation>формат только для чтения; тест в него не записать</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="89"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="125"/>
         <source>unknown format; the formats are %1</source>
         <translation>неизвестный формат; есть такие форматы: %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="96"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="128"/>
         <source>cannot tell the format from the file name; name it with --from or --to (%1)</source>
         <translation>по имени файла не понять его формат; укажите формат в --from или --to (%1)</translation>
     </message>
@@ -250,27 +295,50 @@
 <context>
     <name>BankImport</name>
     <message>
-        <location filename="../../authoring/formats/AikenFormat.cpp" line="44"/>
+        <location filename="../../authoring/formats/AikenFormat.cpp" line="53"/>
         <source>free text (no options A), B), ...)</source>
         <translation>свободный ответ (нет вариантов A), B), ...)</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="122"/>
-        <source>%1: %2 questions imported, %3 with warnings, %4 skipped</source>
-        <translation>%1 — импортировано вопросов: %2, с предупреждениями: %3, пропущено: %4</translation>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="175"/>
+        <source>dropped: question %1 &quot;%2&quot;: %3</source>
+        <translation>потеряно: вопрос %1 «%2»: %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../authoring/formats/BankFormats.cpp" line="184"/>
+        <source>note: %n true/false question(s): two answers, the other three slots are empty</source>
+        <translation>
+            <numerusform>примечание: %n вопрос «верно/неверно»: два ответа, остальные три места пусты</numerusform>
+            <numerusform>примечание: %n вопроса «верно/неверно»: два ответа, остальные три места пусты</numerusform>
+            <numerusform>примечание: %n вопросов «верно/неверно»: два ответа, остальные три места пусты</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../authoring/formats/BankFormats.cpp" line="187"/>
+        <source>note: %n question(s) with fewer than five answers: the other slots are empty</source>
+        <translation>
+            <numerusform>примечание: у %n вопроса меньше пяти ответов, остальные места пусты</numerusform>
+            <numerusform>примечание: у %n вопросов меньше пяти ответов, остальные места пусты</numerusform>
+            <numerusform>примечание: у %n вопросов меньше пяти ответов, остальные места пусты</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="125"/>
-        <source>warning: question %1: %2</source>
-        <translation>предупреждение: вопрос %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="128"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="200"/>
         <source>skipped: %1 &quot;%2&quot;: %3</source>
         <translation>пропущен: %1 «%2»: %3</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="131"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="213"/>
+        <source>%1, read as %2</source>
+        <translation>%1, формат: %2</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="214"/>
+        <source>%1: %2 questions imported, %3 skipped, %4 with something dropped</source>
+        <translation>%1 — импортировано вопросов: %2, пропущено: %3, с потерями: %4</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="217"/>
         <source>nothing imported; no file written</source>
         <translation>ничего не импортировано; файл не записан</translation>
     </message>
@@ -295,103 +363,138 @@
         <translation>байт %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/GiftFormat.cpp" line="124"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="87"/>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="126"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="154"/>
         <source>matching</source>
         <translation>на соответствие</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/GiftFormat.cpp" line="133"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="85"/>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="135"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="152"/>
         <source>short answer</source>
         <translation>короткий ответ</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/GiftFormat.cpp" line="149"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="88"/>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="151"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="155"/>
         <source>essay</source>
         <translation>эссе</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/GiftFormat.cpp" line="151"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="86"/>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="153"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="153"/>
         <source>numerical</source>
         <translation>числовой ответ</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/GiftFormat.cpp" line="175"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="90"/>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="177"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="157"/>
         <source>description</source>
         <translation>описание</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="89"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="156"/>
         <source>embedded answers (cloze)</source>
         <translation>вложенные ответы (cloze)</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="91"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="158"/>
         <source>calculated</source>
         <translation>вычисляемый</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="92"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="159"/>
         <source>drag and drop</source>
         <translation>перетаскивание</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="93"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="160"/>
         <source>select missing words</source>
         <translation>выбор пропущенных слов</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="96"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="163"/>
         <source>&quot;%1&quot;</source>
         <comment>a question type by its name in the file</comment>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="14"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="19"/>
         <source>%1 question; a test holds only questions with one correct answer</source>
         <translation>вопрос типа «%1»; в тест входят только вопросы с одним верным ответом</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="19"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="24"/>
         <source>several correct answers (partial marks); a test question has one correct answer</source>
         <translation>несколько верных ответов (частичные баллы); у вопроса теста верный ответ только один</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="22"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="27"/>
         <source>no correct answer</source>
         <translation>нет верного ответа</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="24"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="29"/>
         <source>%1 correct answers; a test question has one</source>
         <translation>верных ответов: %1; у вопроса теста верный ответ только один</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="26"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="31"/>
         <source>%1 answers; a test question holds at most five</source>
         <translation>ответов: %1; у вопроса теста их не больше пяти</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="29"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="34"/>
         <source>only one answer; a test question needs at least two</source>
         <translation>только один ответ; у вопроса теста их не меньше двух</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="35"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="44"/>
+        <source>and %1 more dropped</source>
+        <translation>и ещё потеряно: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="49"/>
+        <source>%1 answers; kept the correct one and the first four wrong ones</source>
+        <translation>ответов: %1; оставлены верный и первые четыре неверных</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="55"/>
         <source>a true/false question: two answers, the other three slots are empty</source>
         <translation>вопрос «верно или неверно»: два ответа, остальные три поля пусты</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/QuestionRules.cpp" line="38"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="60"/>
         <source>%1 answers; the other slots are empty</source>
         <translation>ответов: %1; остальные поля пусты</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="77"/>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="87"/>
+        <source>picture missing, the bank does not hold it: %1</source>
+        <translation>рисунка нет в банке: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="91"/>
+        <source>picture dropped, its data cannot be read: %1</source>
+        <translation>рисунок убран, его данные не читаются: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="96"/>
+        <source>audio dropped: %1</source>
+        <translation>звук убран: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="98"/>
+        <source>video dropped: %1</source>
+        <translation>видео убрано: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="99"/>
+        <source>file dropped, a test shows only pictures: %1</source>
+        <translation>файл убран, тест показывает только рисунки: %1</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="120"/>
         <source>free text (no answers marked + or -)</source>
         <translation>свободный ответ (нет ответов, отмеченных + или -)</translation>
     </message>
@@ -450,68 +553,68 @@
 <context>
     <name>FileActions</name>
     <message>
-        <location filename="../FileActions.cpp" line="54"/>
-        <location filename="../FileActions.cpp" line="64"/>
+        <location filename="../FileActions.cpp" line="55"/>
+        <location filename="../FileActions.cpp" line="65"/>
         <source>Open test</source>
         <translation>Открыть тест</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="65"/>
+        <location filename="../FileActions.cpp" line="66"/>
         <source>Cannot open %1:
 %2</source>
         <translation>Не удалось открыть %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="92"/>
+        <location filename="../FileActions.cpp" line="93"/>
         <source>Save test</source>
         <translation>Сохранить тест</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="93"/>
+        <location filename="../FileActions.cpp" line="94"/>
         <source>The test was not saved to %1; the file there is unchanged.
 %2</source>
         <translation>Тест не сохранён в %1; прежний файл не изменён.
 %2</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="123"/>
+        <location filename="../FileActions.cpp" line="124"/>
         <source>Unsaved changes</source>
         <translation>Несохранённые изменения</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="124"/>
+        <location filename="../FileActions.cpp" line="125"/>
         <source>The test has unsaved changes. Save them?</source>
         <translation>В тесте есть несохранённые изменения. Сохранить их?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="125"/>
+        <location filename="../FileActions.cpp" line="126"/>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="126"/>
+        <location filename="../FileActions.cpp" line="127"/>
         <source>Discard</source>
         <translation>Не сохранять</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="127"/>
+        <location filename="../FileActions.cpp" line="128"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="137"/>
+        <location filename="../FileActions.cpp" line="138"/>
         <source>Save test as</source>
         <translation>Сохранить тест как</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="137"/>
+        <location filename="../FileActions.cpp" line="138"/>
         <source>Tests (*.qzt)</source>
         <translation>Тесты (*.qzt)</translation>
     </message>
     <message>
         <location filename="../FileActions.cpp" line="32"/>
-        <location filename="../FileActions.cpp" line="162"/>
+        <location filename="../FileActions.cpp" line="163"/>
         <source>Restore unsaved test</source>
         <translation>Восстановить несохранённый тест</translation>
     </message>
@@ -521,7 +624,7 @@
         <translation>В прошлый раз редактор закрылся, не сохранив тест. Восстановить несохранённую копию?</translation>
     </message>
     <message>
-        <location filename="../FileActions.cpp" line="162"/>
+        <location filename="../FileActions.cpp" line="163"/>
         <source>The unsaved copy cannot be read.</source>
         <translation>Несохранённую копию не удалось прочитать.</translation>
     </message>
@@ -668,12 +771,12 @@
         <translation>скобка «{» перед ответами не закрыта скобкой «}»</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/GiftFormat.cpp" line="166"/>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="168"/>
         <source>the title&apos;s &apos;::&apos; is never closed</source>
         <translation>название после «::» не закрыто вторым «::»</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/GiftFormat.cpp" line="208"/>
+        <location filename="../../authoring/formats/GiftFormat.cpp" line="210"/>
         <source>no GIFT questions in the file</source>
         <translation>в файле нет вопросов GIFT</translation>
     </message>
@@ -1078,117 +1181,112 @@
 <context>
     <name>JsonDescription</name>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="40"/>
+        <location filename="../../authoring/formats/Description.cpp" line="42"/>
         <source>expected a whole number</source>
         <translation>ожидалось целое число</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="42"/>
+        <location filename="../../authoring/formats/Description.cpp" line="44"/>
         <source>must be %1 to %2</source>
         <translation>должно быть от %1 до %2</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="49"/>
+        <location filename="../../authoring/formats/Description.cpp" line="51"/>
         <source>expected true or false</source>
         <translation>ожидалось true или false</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="63"/>
+        <location filename="../../authoring/formats/Description.cpp" line="65"/>
         <source>picture %1 is neither .png nor .jpg</source>
         <translation>рисунок %1 — не .png и не .jpg</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="66"/>
+        <location filename="../../authoring/formats/Description.cpp" line="68"/>
         <source>picture %1 is not a file</source>
         <translation>рисунок %1 — не файл</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="69"/>
+        <location filename="../../authoring/formats/Description.cpp" line="71"/>
         <source>cannot read picture %1: %2</source>
         <translation>не удаётся прочитать рисунок %1: %2</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="76"/>
+        <location filename="../../authoring/formats/Description.cpp" line="78"/>
         <source>picture %1 is not a readable %2 image</source>
         <translation>рисунок %1 не читается как изображение %2</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="83"/>
+        <location filename="../../authoring/formats/Description.cpp" line="85"/>
         <source>expected a text, or an object with &quot;rtf&quot;, &quot;text&quot; or &quot;image&quot;</source>
         <translation>ожидался текст или объект с &quot;rtf&quot;, &quot;text&quot; или &quot;image&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="86"/>
+        <location filename="../../authoring/formats/Description.cpp" line="88"/>
         <source>&quot;rtf&quot; must be a text</source>
         <translation>&quot;rtf&quot; должен быть текстом</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="90"/>
+        <location filename="../../authoring/formats/Description.cpp" line="92"/>
         <source>&quot;text&quot; must be a text</source>
         <translation>&quot;text&quot; должен быть текстом</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="92"/>
+        <location filename="../../authoring/formats/Description.cpp" line="94"/>
         <source>expected &quot;rtf&quot;, &quot;text&quot; or &quot;image&quot;</source>
         <translation>ожидался &quot;rtf&quot;, &quot;text&quot; или &quot;image&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="95"/>
+        <location filename="../../authoring/formats/Description.cpp" line="97"/>
         <source>&quot;image&quot; must name a .png or .jpg file</source>
         <translation>&quot;image&quot; должен называть файл .png или .jpg</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="105"/>
+        <location filename="../../authoring/formats/Description.cpp" line="107"/>
         <source>expected an object with &quot;question&quot; and &quot;answers&quot;</source>
         <translation>ожидался объект с &quot;question&quot; и &quot;answers&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="107"/>
+        <location filename="../../authoring/formats/Description.cpp" line="109"/>
         <source>&quot;question&quot; is missing</source>
         <translation>нет &quot;question&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="111"/>
+        <location filename="../../authoring/formats/Description.cpp" line="113"/>
         <source>expected %1 answers, the first one correct</source>
         <translation>ожидалось ответов: %1, первый — верный</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="121"/>
+        <location filename="../../authoring/formats/Description.cpp" line="123"/>
         <source>not valid JSON at byte %1: %2</source>
         <translation>не JSON: байт %1: %2</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="123"/>
+        <location filename="../../authoring/formats/Description.cpp" line="125"/>
         <source>expected an object with &quot;title&quot;, &quot;settings&quot; and &quot;questions&quot;</source>
         <translation>ожидался объект с &quot;title&quot;, &quot;settings&quot; и &quot;questions&quot;</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="131"/>
-        <source>cannot read: %1</source>
-        <translation>не удаётся прочитать файл: %1</translation>
-    </message>
-    <message>
-        <location filename="../../authoring/formats/Description.cpp" line="138"/>
+        <location filename="../../authoring/formats/Description.cpp" line="144"/>
         <source>expected a text</source>
         <translation>ожидался текст</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="140"/>
+        <location filename="../../authoring/formats/Description.cpp" line="146"/>
         <source>longer than 255 characters</source>
         <translation>длиннее 255 символов</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="143"/>
+        <location filename="../../authoring/formats/Description.cpp" line="149"/>
         <source>expected an object</source>
         <translation>ожидался объект</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="152"/>
+        <location filename="../../authoring/formats/Description.cpp" line="158"/>
         <source>expected a list of questions</source>
         <translation>ожидался список вопросов</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/Description.cpp" line="158"/>
+        <location filename="../../authoring/formats/Description.cpp" line="164"/>
         <source>%1 questions given; a test of %2 needs at least %3</source>
         <translation>вопросов дано: %1; для теста из %2 вопросов нужно не меньше %3</translation>
     </message>
@@ -1295,27 +1393,22 @@
 <context>
     <name>MoodleXmlFormat</name>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="22"/>
-        <source>picture &quot;%1&quot; has broken base64 data</source>
-        <translation>у рисунка «%1» испорчены данные base64</translation>
-    </message>
-    <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="27"/>
-        <source>picture &quot;%1&quot; is not a picture that can be read</source>
-        <translation>рисунок «%1» не удаётся прочитать</translation>
-    </message>
-    <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="73"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="140"/>
         <source>the answer&apos;s fraction is not a number</source>
         <translation>доля баллов за ответ (fraction) — не число</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="121"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="193"/>
+        <source>elements nested deeper than %1</source>
+        <translation>элементы вложены глубже %1 уровней</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="205"/>
         <source>not well-formed XML: %1</source>
         <translation>ошибка в разметке XML: %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="124"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="208"/>
         <source>not a Moodle XML question bank: expected &lt;quiz&gt;</source>
         <translation>это не банк вопросов Moodle XML: ожидался элемент &lt;quiz&gt;</translation>
     </message>
@@ -1712,12 +1805,17 @@
         <translation>испорченный текст в UTF-16</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/TextDecoding.cpp" line="41"/>
+        <location filename="../../authoring/formats/TextDecoding.cpp" line="42"/>
+        <source>holds zero bytes: not a text file, nor UTF-16 text</source>
+        <translation>содержит нулевые байты: это не текстовый файл и не текст UTF-16</translation>
+    </message>
+    <message>
+        <location filename="../../authoring/formats/TextDecoding.cpp" line="58"/>
         <source>marked as UTF-8 but is not valid UTF-8</source>
         <translation>текст помечен как UTF-8, но в нём есть байты не из UTF-8</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/TextDecoding.cpp" line="52"/>
+        <location filename="../../authoring/formats/TextDecoding.cpp" line="70"/>
         <source>unknown text encoding: neither UTF-8 nor cp1251</source>
         <translation>неизвестная кодировка текста: ни UTF-8, ни cp1251</translation>
     </message>
@@ -1725,17 +1823,17 @@
 <context>
     <name>WordProcessorFormat</name>
     <message>
-        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="95"/>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="138"/>
         <source>an answer &quot;%1&quot; stands before any question</source>
         <translation>ответ «%1» стоит раньше первого вопроса</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="104"/>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="148"/>
         <source>no questions: expected a question paragraph and answers starting with + or -</source>
         <translation>нет вопросов: ожидался абзац с вопросом и ответы, начинающиеся с + или -</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="145"/>
+        <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="198"/>
         <source>not an RTF document: it must begin with {\rtf</source>
         <translation>это не документ RTF: он должен начинаться с {\rtf</translation>
     </message>
