@@ -57,13 +57,14 @@ void FileActions::newTest() {
 
 bool FileActions::open() {
     if (!confirmLoss()) return false;
+    QString filter;
     const QString path = QFileDialog::getOpenFileName(&window_, tr("Open test"), testsDialogFolder(path_),
-                                                      BankActions::openFilter());
-    return !path.isEmpty() && openFile(path);
+                                                      BankActions::openFilter(), &filter);
+    return !path.isEmpty() && openFile(path, BankActions::formatOfFilter(filter));
 }
 
-bool FileActions::openFile(const QString& path) {
-    if (openBank && BankActions::isBankFile(path)) return openBank(path);
+bool FileActions::openFile(const QString& path, const QString& bankFormat) {
+    if (openBank && (!bankFormat.isEmpty() || BankActions::isBankFile(path))) return openBank(path, bankFormat);
     try {
         test_.load(readTestDocument(path, DocumentForm::Packed));
     } catch (const std::exception& error) {
@@ -76,8 +77,9 @@ bool FileActions::openFile(const QString& path) {
     return true;
 }
 
-void FileActions::loadUnsaved(const TestDocument& document, const std::vector<QString>& importWarnings) {
-    test_.load(document, importWarnings);
+void FileActions::loadUnsaved(const TestDocument& document, const std::vector<QString>& importWarnings,
+                              const std::vector<QString>& importLosses) {
+    test_.load(document, importWarnings, importLosses);
     test_.markUnsaved();
     setPath(QString());
 }

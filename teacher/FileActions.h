@@ -30,9 +30,12 @@ public:
 
     void newTest();
     bool open();
-    bool openFile(const QString& path);  // a test file, or a question bank through openBank
+    // A test file, or a question bank through openBank: in the format chosen in the dialog, or
+    // as its name or content tells.
+    bool openFile(const QString& path, const QString& bankFormat = {});
     // A test that has no file yet, or is not in it: restored, or made from a question bank.
-    void loadUnsaved(const TestDocument& document, const std::vector<QString>& importWarnings = {});
+    void loadUnsaved(const TestDocument& document, const std::vector<QString>& importWarnings = {},
+                     const std::vector<QString>& importLosses = {});
     bool save();
     bool saveAs();
     bool saveTo(const QString& path);
@@ -50,7 +53,7 @@ public:
     // How many attempts of a test title the journal's results folder holds; set by the window.
     std::function<int(const QString& title)> attemptsOf;
     // Opens a question bank as a new test; set by the window.
-    std::function<bool(const QString& path)> openBank;
+    std::function<bool(const QString& path, const QString& format)> openBank;
 
     static QString recoveryPath();
     void offerRecovery();

@@ -48,7 +48,7 @@ TeacherWindow::TeacherWindow(QWidget* parent)
     format_->setTarget(editor_->activeEditor());
     connect(editor_, &QuestionEditor::activeEditorChanged, format_, &FormatToolBar::setTarget);
     connect(tabs_, &QTabWidget::currentChanged, this, &TeacherWindow::showToolsOfTab);
-    files_->openBank = [this](const QString& path) { return banks_->openBank(path); };
+    files_->openBank = [this](const QString& path, const QString& format) { return banks_->openBank(path, format); };
     files_->attemptsOf = [this](const QString& title) { return journal_->attemptsOf(title); };
     connect(files_, &FileActions::pathChanged, this, &TeacherWindow::showTitle);
     connect(&test_->undoStack(), &QUndoStack::cleanChanged, this, &TeacherWindow::showTitle);

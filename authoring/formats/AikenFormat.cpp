@@ -25,9 +25,18 @@ struct Pending {
     bool empty() const { return stem.isEmpty() && options.empty() && answer.isEmpty(); }
 };
 
+// "A) text" and "A. text"; platforms also write "A)text". Without the space a line is an option
+// only as the next letter in turn, so that fewer lines of a question's text are taken for one.
 const QRegularExpression& optionLine() {
-    static const QRegularExpression pattern(R"(^([A-Za-z])[\)\.](?:\s+(.*))?$)");
+    static const QRegularExpression pattern(R"(^([A-Za-z])[\)\.](\s*)(.*)$)");
     return pattern;
+}
+
+bool isOption(const QRegularExpressionMatch& match, const Pending& pending) {
+    if (!match.hasMatch() || pending.stem.isEmpty()) return false;
+    if (!match.captured(2).isEmpty() || match.captured(3).isEmpty()) return true;
+    const QChar expected = QChar('A' + int(pending.options.size()));
+    return match.captured(1).at(0).toUpper() == expected;
 }
 
 const QRegularExpression& answerLine() {
@@ -35,30 +44,30 @@ const QRegularExpression& answerLine() {
     return pattern;
 }
 
-void finish(Pending& pending, ImportResult& result, bool& anyOptions) {
+void finish(Pending& pending, QuestionCollector& bank, bool& anyOptions) {
     if (pending.empty()) return;
     const QString stem = pending.stem.join('\n');
-    BankQuestion question{firstLine(stem), linePosition(pending.line), plainTextToRtf(stem), {}, false, {}};
+    BankQuestion question{firstLine(stem), linePosition(pending.line), plainTextToRtf(stem), {}, false, {}, {}};
     anyOptions = anyOptions || !pending.options.empty();
     if (pending.options.empty())
         question.otherType = QCoreApplication::translate("BankImport", "free text (no options A), B), ...)");
     for (const Option& option : pending.options)
         question.choices.push_back({plainTextToRtf(option.text), option.letter == pending.answer.toUpper(), false});
-    addBankQuestion(question, result);
+    bank.add(question);
     pending = {};
 }
 
 }  // namespace
 
-ImportResult importAiken(const QByteArray& bytes) {
+ImportResult importAiken(const QByteArray& bytes, const ImportOptions& options) {
     const QStringList lines = decodeBankText(bytes).split('\n');
-    ImportResult result;
+    QuestionCollector bank(options);
     Pending pending;
     bool anyOptions = false;
     for (int n = 0; n < lines.size(); ++n) {
         const QString line = QString(lines[n]).remove('\r').trimmed();
         if (line.isEmpty()) {
-            finish(pending, result, anyOptions);
+            finish(pending, bank, anyOptions);
             continue;
         }
         if (pending.empty()) pending.line = n + 1;
@@ -66,9 +75,9 @@ ImportResult importAiken(const QByteArray& bytes) {
         const auto option = optionLine().match(line);
         if (answer.hasMatch()) {
             pending.answer = answer.captured(1).trimmed();
-            finish(pending, result, anyOptions);
-        } else if (option.hasMatch() && !pending.stem.isEmpty()) {
-            pending.options.push_back({option.captured(1).at(0).toUpper(), option.captured(2).trimmed()});
+            finish(pending, bank, anyOptions);
+        } else if (isOption(option, pending)) {
+            pending.options.push_back({option.captured(1).at(0).toUpper(), option.captured(3).trimmed()});
         } else if (pending.options.empty()) {
             pending.stem << line;
         } else {
@@ -78,12 +87,18 @@ ImportResult importAiken(const QByteArray& bytes) {
                                   .arg(firstLine(line)));
         }
     }
-    finish(pending, result, anyOptions);
+    finish(pending, bank, anyOptions);
     if (!anyOptions)
         throw FormatError(linePosition(1),
                           QCoreApplication::translate(
                               "AikenFormat", "no Aiken questions (options \"A) ...\" and \"ANSWER: A\") in the file"));
-    return result;
+    return bank.take();
+}
+
+bool looksLikeAiken(const QByteArray& head) {
+    static const QRegularExpression answer(R"(^[ \t]*ANSWER[ \t]*:[ \t]*[A-Za-z][ \t]*\r?$)",
+                                           QRegularExpression::MultilineOption);
+    return answer.match(decodeTextHead(head)).hasMatch();
 }
 
 QByteArray exportAiken(const TestDocument& test) {

@@ -4,5 +4,6 @@
 
 #include <QByteArray>
 
-ImportResult importAiken(const QByteArray& bytes);  // throws FormatError
+ImportResult importAiken(const QByteArray& bytes, const ImportOptions& options = {});  // throws FormatError
 QByteArray exportAiken(const TestDocument& test);   // plain text, one line per question and option
+bool looksLikeAiken(const QByteArray& head);        // has a line "ANSWER: X"

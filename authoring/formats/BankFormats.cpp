@@ -1,6 +1,7 @@
 #include "BankFormats.h"
 
 #include "AikenFormat.h"
+#include "BankFile.h"
 #include "CsvFormat.h"
 #include "GiftFormat.h"
 #include "JsonFormat.h"
@@ -8,22 +9,17 @@
 #include "WordProcessorFormat.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
 constexpr int kQuestionsPerTest = 10;
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FormatError(path, QCoreApplication::translate("BankFormats", "cannot read: %1").arg(file.errorString()));
-    return file.readAll();
-}
+constexpr qint64 kHeadBytes = 64 * 1024;  // enough to see a bank's first questions
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
@@ -31,23 +27,39 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
         throw FormatError(path, QCoreApplication::translate("BankFormats", "cannot write: %1").arg(file.errorString()));
 }
 
-BankFormat bytesFormat(const QString& name, QStringList suffixes, ImportResult (*read)(const QByteArray&),
-                       QByteArray (*write)(const TestDocument&)) {
-    BankFormat format{name, std::move(suffixes), [read](const QString& path) { return read(readBytes(path)); }, {}};
+using BytesReader = ImportResult (*)(const QByteArray&, const ImportOptions&);
+
+BankFormat bytesFormat(const QString& name, const char* label, QStringList suffixes, BytesReader read,
+                       QByteArray (*write)(const TestDocument&), bool (*recognizes)(const QByteArray&)) {
+    BankFormat format{name, label, std::move(suffixes),
+                      [read](const QString& path, const ImportOptions& options) { return read(readBankFile(path), options); },
+                      {}, recognizes};
     if (write) format.write = [write](const TestDocument& test, const QString& path) { writeBytes(path, write(test)); };
     return format;
 }
 
+// In the order the content is recognized: the formats that announce themselves first, the
+// word-processor layout, which a GIFT or Aiken bank could also pass for, last.
 std::vector<BankFormat>& formats() {
     static std::vector<BankFormat> all{
-        bytesFormat("gift", {"gift.txt", "gift"}, importGift, exportGift),
-        bytesFormat("aiken", {"aiken.txt", "aiken"}, importAiken, exportAiken),
-        bytesFormat("moodle-xml", {"xml"}, importMoodleXml, exportMoodleXml),
-        bytesFormat("rtf", {"rtf"}, importWordProcessorRtf, exportWordProcessorRtf),
-        bytesFormat("text", {"txt"}, importPlainText, exportPlainText),
-        bytesFormat("csv", {"csv", "tsv"}, importCsv, nullptr),
-        {"json", {"json"}, importJsonDescription,
-         [](const TestDocument& test, const QString& path) { writeBytes(path, exportJsonDescription(test)); }},
+        bytesFormat("moodle-xml", QT_TRANSLATE_NOOP("BankFormats", "Moodle XML"), {"xml"}, importMoodleXml,
+                    exportMoodleXml, looksLikeMoodleXml),
+        bytesFormat("rtf", QT_TRANSLATE_NOOP("BankFormats", "Word processor document"), {"rtf"},
+                    importWordProcessorRtf, exportWordProcessorRtf, looksLikeRtf),
+        {"json", QT_TRANSLATE_NOOP("BankFormats", "JSON description"), {"json"},
+         [](const QString& path, const ImportOptions&) {
+             return importJsonDescriptionBytes(readBankFile(path), QFileInfo(path).absoluteDir());
+         },
+         [](const TestDocument& test, const QString& path) { writeBytes(path, exportJsonDescription(test)); },
+         looksLikeJsonDescription},
+        bytesFormat("aiken", QT_TRANSLATE_NOOP("BankFormats", "Aiken"), {"aiken.txt", "aiken"}, importAiken,
+                    exportAiken, looksLikeAiken),
+        bytesFormat("gift", QT_TRANSLATE_NOOP("BankFormats", "GIFT"), {"gift.txt", "gift"}, importGift, exportGift,
+                    looksLikeGift),
+        bytesFormat("text", QT_TRANSLATE_NOOP("BankFormats", "Plain text"), {"txt"}, importPlainText, exportPlainText,
+                    looksLikePlainTextLayout),
+        bytesFormat("csv", QT_TRANSLATE_NOOP("BankFormats", "Spreadsheet CSV or TSV"), {"csv", "tsv"}, importCsv,
+                    nullptr, nullptr),
     };
     return all;
 }
@@ -56,6 +68,27 @@ QString names() {
     QStringList list;
     for (const BankFormat& format : formats()) list << format.name;
     return list.join(", ");
+}
+
+const BankFormat* formatNamed(const QString& name) {
+    const auto& all = formats();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const BankFormat& f) { return f.name == name; });
+    return found == all.end() ? nullptr : &*found;
+}
+
+// The format whose ending the file has, and the ending.
+std::pair<const BankFormat*, QString> formatOfName(const QString& path) {
+    const QString file = QFileInfo(path).fileName().toLower();
+    for (const BankFormat& format : formats())
+        for (const QString& suffix : format.suffixes)
+            if (file.endsWith("." + suffix)) return {&format, suffix};
+    return {nullptr, {}};
+}
+
+QString cannotTell() {
+    return QCoreApplication::translate("BankFormats", "cannot tell the format from the file name or its content; "
+                                                      "name it with --from or --to (%1)")
+        .arg(names());
 }
 
 // Banks carry no test settings; the test takes its title from the file and asks fewer questions
@@ -74,32 +107,68 @@ const BankFormat& writableBankFormat(const QString& path, const QString& name) {
     return chosen;
 }
 
+QString warningLine(const ImportWarning& warning) {
+    return "  " + QCoreApplication::translate("BankImport", "dropped: question %1 \"%2\": %3")
+                      .arg(warning.question + 1)
+                      .arg(warning.title, warning.reason) +
+           "\n";
+}
+
+QString countedLine(WarningKind kind, int count) {
+    const QString text =
+        kind == WarningKind::TrueFalse
+            ? QCoreApplication::translate("BankImport",
+                                          "note: %n true/false question(s): two answers, the other three slots are empty",
+                                          nullptr, count)
+            : QCoreApplication::translate("BankImport",
+                                          "note: %n question(s) with fewer than five answers: the other slots are empty",
+                                          nullptr, count);
+    return "  " + text + "\n";
+}
+
 }  // namespace
 
 const std::vector<BankFormat>& bankFormats() { return formats(); }
 
 void registerBankFormat(BankFormat format) { formats().insert(formats().begin(), std::move(format)); }
 
+QString bankFormatLabel(const QString& name) {
+    const BankFormat* format = formatNamed(name);
+    return format == nullptr ? name : QCoreApplication::translate("BankFormats", format->label);
+}
+
 const BankFormat& chooseBankFormat(const QString& path, const QString& name) {
-    const auto& all = formats();
     if (!name.isEmpty()) {
-        const auto found = std::find_if(all.begin(), all.end(), [&](const BankFormat& f) { return f.name == name; });
-        if (found == all.end())
-            throw FormatError(
-                name, QCoreApplication::translate("BankFormats", "unknown format; the formats are %1").arg(names()));
-        return *found;
+        if (const BankFormat* format = formatNamed(name)) return *format;
+        throw FormatError(name,
+                          QCoreApplication::translate("BankFormats", "unknown format; the formats are %1").arg(names()));
     }
-    const QString file = QFileInfo(path).fileName().toLower();
-    for (const BankFormat& format : all)
-        for (const QString& suffix : format.suffixes)
-            if (file.endsWith("." + suffix)) return format;
+    if (const BankFormat* format = formatOfName(path).first) return *format;
     throw FormatError(path, QCoreApplication::translate("BankFormats", "cannot tell the format from the file name; "
                                                                        "name it with --from or --to (%1)")
                                 .arg(names()));
 }
 
-ImportResult importBankFile(const QString& path, const QString& format) {
-    ImportResult result = chooseBankFormat(path, format).read(path);
+const BankFormat& bankFormatOfFile(const QString& path, const QString& name) {
+    if (!name.isEmpty()) return chooseBankFormat(path, name);
+    const auto [byName, suffix] = formatOfName(path);
+    if (byName != nullptr && suffix != "txt") return *byName;
+    if (const BankFormat* byContent = formatNamed(bankFormatOfContent(readBankFileHead(path, kHeadBytes)))) return *byContent;
+    if (byName != nullptr) return *byName;
+    throw FormatError(path, cannotTell());
+}
+
+QString bankFormatOfContent(const QByteArray& head) {
+    for (const BankFormat& format : formats())
+        if (format.recognizes && format.recognizes(head)) return format.name;
+    return {};
+}
+
+ImportResult importBankFile(const QString& path, const QString& format, const ImportOptions& options) {
+    checkBankFile(path);
+    const BankFormat& chosen = bankFormatOfFile(path, format);
+    ImportResult result = chosen.read(path, options);
+    result.report.format = chosen.name;
     fillSettings(result.document, path);
     return result;
 }
@@ -108,9 +177,10 @@ void exportBankFile(const TestDocument& test, const QString& path, const QString
     writableBankFormat(path, format).write(test, path);
 }
 
-ConversionSummary convertFile(const QString& in, const QString& out, const QString& from, const QString& to) {
+ConversionSummary convertFile(const QString& in, const QString& out, const QString& from, const QString& to,
+                              const ImportOptions& options) {
     const BankFormat& target = writableBankFormat(out, to);
-    const ImportResult result = importBankFile(in, from);
+    const ImportResult result = importBankFile(in, from, options);
     ConversionSummary summary{result.report, false, summaryText(in, result.report)};
     if (result.report.imported == 0) return summary;
     target.write(result.document, out);
@@ -118,15 +188,31 @@ ConversionSummary convertFile(const QString& in, const QString& out, const QStri
     return summary;
 }
 
-QString summaryText(const QString& source, const ImportReport& report) {
-    QString text = QCoreApplication::translate("BankImport", "%1: %2 questions imported, %3 with warnings, %4 skipped")
-                       .arg(source).arg(report.imported).arg(report.warned.size()).arg(report.skipped.size()) + "\n";
+int questionsWithLosses(const ImportReport& report) {
+    std::set<int> lost;
     for (const ImportWarning& warning : report.warned)
-        text += "  " + QCoreApplication::translate("BankImport", "warning: question %1: %2")
-                           .arg(warning.question + 1).arg(warning.reason) + "\n";
+        if (warning.kind == WarningKind::Lost) lost.insert(warning.question);
+    return static_cast<int>(lost.size());
+}
+
+QString summaryText(const QString& source, const ImportReport& report) {
+    std::map<WarningKind, int> counted;
+    QString details;
     for (const SkippedQuestion& skipped : report.skipped)
-        text += "  " + QCoreApplication::translate("BankImport", "skipped: %1 \"%2\": %3")
-                           .arg(skipped.position, skipped.title, skipped.reason) + "\n";
+        details += "  " + QCoreApplication::translate("BankImport", "skipped: %1 \"%2\": %3")
+                              .arg(skipped.position, skipped.title, skipped.reason) + "\n";
+    for (const ImportWarning& warning : report.warned) {
+        if (warning.kind == WarningKind::Lost)
+            details += warningLine(warning);
+        else
+            ++counted[warning.kind];
+    }
+    for (const auto& [kind, count] : counted) details += countedLine(kind, count);
+    const QString read = report.format.isEmpty()
+                             ? source
+                             : QCoreApplication::translate("BankImport", "%1, read as %2").arg(source, bankFormatLabel(report.format));
+    QString text = QCoreApplication::translate("BankImport", "%1: %2 questions imported, %3 skipped, %4 with something dropped")
+                       .arg(read).arg(report.imported).arg(report.skipped.size()).arg(questionsWithLosses(report)) + "\n" + details;
     if (report.imported == 0)
         text += QCoreApplication::translate("BankImport", "nothing imported; no file written") + "\n";
     return text;

@@ -92,17 +92,17 @@ BankQuestion readRow(const Row& row) {
 
 }  // namespace
 
-ImportResult importCsv(const QByteArray& bytes) {
+ImportResult importCsv(const QByteArray& bytes, const ImportOptions& options) {
     const QString text = decodeBankText(bytes);
     const std::vector<Row> rows = splitRows(text, detectSeparator(text));
-    ImportResult result;
+    QuestionCollector bank(options);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
         if (row.cells.join("").trimmed().isEmpty() || (i == 0 && isHeader(row))) continue;
-        addBankQuestion(readRow(row), result);
+        bank.add(readRow(row));
     }
-    if (result.report.imported == 0 && result.report.skipped.empty())
+    if (bank.report().imported == 0 && bank.report().skipped.empty())
         throw FormatError(linePosition(1), QCoreApplication::translate(
                                                "CsvFormat", "no rows of question, correct answer and wrong answers"));
-    return result;
+    return bank.take();
 }

@@ -5,4 +5,4 @@
 
 #include <QByteArray>
 
-ImportResult importCsv(const QByteArray& bytes);  // throws FormatError
+ImportResult importCsv(const QByteArray& bytes, const ImportOptions& options = {});  // throws FormatError

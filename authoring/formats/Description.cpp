@@ -1,6 +1,8 @@
 #include "Description.h"
 
+#include "BankFile.h"
 #include "Cp1251.h"
+#include "ImportReport.h"
 #include "RtfWriter.h"
 
 #include <QBuffer>
@@ -122,9 +124,13 @@ QJsonObject parse(const QByteArray& bytes, const QString& source) {
 }  // namespace
 
 TestDocument readDescription(const QString& jsonPath) {
-    QFile file(jsonPath);
-    if (!file.open(QIODevice::ReadOnly)) fail(jsonPath, JsonDescription::tr("cannot read: %1").arg(file.errorString()));
-    return readDescription(file.readAll(), QFileInfo(jsonPath).absoluteDir(), jsonPath);
+    QByteArray json;
+    try {
+        json = readBankFile(jsonPath);
+    } catch (const FormatError& error) {
+        throw DescriptionError(error.what());
+    }
+    return readDescription(json, QFileInfo(jsonPath).absoluteDir(), jsonPath);
 }
 
 TestDocument readDescription(const QByteArray& json, const QDir& folder, const QString& source) {

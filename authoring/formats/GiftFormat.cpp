@@ -95,11 +95,13 @@ TextFormat takeFormat(QString& text) {
     return TextFormat::Plain;
 }
 
-QByteArray toRtf(const QString& escaped, TextFormat format) {
+QByteArray toRtf(const QString& escaped, TextFormat format, BankQuestion& question) {
     const QString text = unescape(escaped).trimmed();
-    if (format == TextFormat::Html) return htmlToRtf(text);
-    if (format == TextFormat::Markdown) return markdownToRtf(text);
-    return plainTextToRtf(text);
+    if (format == TextFormat::Plain) return plainTextToRtf(text);
+    QStringList missing;
+    const QByteArray rtf = format == TextFormat::Html ? htmlToRtf(text, {}, &missing) : markdownToRtf(text, &missing);
+    noteMissingPictures(missing, question);
+    return rtf;
 }
 
 std::optional<double> takeWeight(QString& text) {
@@ -127,7 +129,7 @@ bool readChoices(const QString& answers, TextFormat format, BankQuestion& questi
         const std::optional<double> weight = takeWeight(text);
         const double marks = weight.value_or(answers[at] == '=' ? 100 : 0);
         anyWrong = anyWrong || answers[at] == '~';
-        question.choices.push_back({toRtf(text, format), marks >= 100, marks > 0 && marks < 100});
+        question.choices.push_back({toRtf(text, format, question), marks >= 100, marks > 0 && marks < 100});
         at = next;
     }
     if (!anyWrong) question.otherType = QCoreApplication::translate("BankImport", "short answer");
@@ -179,7 +181,7 @@ BankQuestion readBlock(const Block& block) {
     if (close < 0) throw FormatError(question.position, unclosedAnswers());
     const QString tail = text.mid(close + 1).trimmed();
     if (!tail.isEmpty()) stem += " _____ " + tail;
-    question.rtf = toRtf(stem, format);
+    question.rtf = toRtf(stem, format, question);
     readAnswers(text.mid(open + 1, close - open - 1), format, question);
     return question;
 }
@@ -200,14 +202,29 @@ QString giftHtml(const QByteArray& rtf) {
 
 }  // namespace
 
-ImportResult importGift(const QByteArray& bytes) {
+ImportResult importGift(const QByteArray& bytes, const ImportOptions& options) {
     const QString text = decodeBankText(bytes);
-    ImportResult result;
+    QuestionCollector bank(options);
     const std::vector<Block> blocks = splitBlocks(text);
     if (blocks.empty())
         throw FormatError(linePosition(1), QCoreApplication::translate("GiftFormat", "no GIFT questions in the file"));
-    for (const Block& block : blocks) addBankQuestion(readBlock(block), result);
-    return result;
+    for (const Block& block : blocks) bank.add(readBlock(block));
+    return bank.take();
+}
+
+bool looksLikeGift(const QByteArray& head) {
+    const QString text = decodeTextHead(head);
+    qsizetype open = findUnescaped(text, "{");
+    while (open >= 0) {
+        const qsizetype next = findUnescaped(text, "{}=~", open + 1);
+        if (next < 0) return false;
+        if (text[next] == '=' || text[next] == '~') {
+            const qsizetype close = findUnescaped(text, "{}", next + 1);
+            return close >= 0 && text[close] == '}';
+        }
+        open = text[next] == '{' ? next : findUnescaped(text, "{", next + 1);
+    }
+    return false;
 }
 
 QByteArray exportGift(const TestDocument& test) {

@@ -4,5 +4,6 @@
 
 #include <QByteArray>
 
-ImportResult importGift(const QByteArray& bytes);  // throws FormatError
+ImportResult importGift(const QByteArray& bytes, const ImportOptions& options = {});  // throws FormatError
 QByteArray exportGift(const TestDocument& test);   // texts as [html]; pictures cannot go
+bool looksLikeGift(const QByteArray& head);        // has answers in braces: {=right ~wrong}

@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 #include "Description.h"
+#include "RichText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +26,10 @@ QJsonObject settingsObject(const TestSettings& settings) {
 
 ImportResult imported(TestDocument test) {
     ImportResult result;
+    // A description fills the answers it does not use with empty texts; the test leaves them empty.
+    for (AuthoredQuestion& question : test.questions)
+        for (QByteArray& answer : question.answers)
+            if (isBlankDocument(answer)) answer.clear();
     result.report.imported = static_cast<int>(test.questions.size());
     result.document = std::move(test);
     return result;
@@ -42,10 +47,6 @@ ImportResult importDescription(Read read) {
 
 }  // namespace
 
-ImportResult importJsonDescription(const QString& path) {
-    return importDescription([&] { return readDescription(path); });
-}
-
 ImportResult importJsonDescriptionBytes(const QByteArray& bytes, const QDir& pictureFolder) {
     return importDescription([&] { return readDescription(bytes, pictureFolder, "JSON"); });
 }
@@ -59,4 +60,9 @@ QByteArray exportJsonDescription(const TestDocument& test) {
     }
     const QJsonObject root{{"title", test.settings.title}, {"settings", settingsObject(test.settings)}, {"questions", questions}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool looksLikeJsonDescription(const QByteArray& head) {
+    const QByteArray start = head.trimmed();
+    return (start.startsWith('{') || start.startsWith("\xEF\xBB\xBF{")) && head.contains("\"questions\"");
 }

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QString>
 
-ImportResult importJsonDescription(const QString& path);  // throws FormatError
 // A description already read; its pictures are named relative to pictureFolder.
 ImportResult importJsonDescriptionBytes(const QByteArray& bytes, const QDir& pictureFolder);  // throws FormatError
 QByteArray exportJsonDescription(const TestDocument& test);
+bool looksLikeJsonDescription(const QByteArray& head);  // an object that names its "questions"

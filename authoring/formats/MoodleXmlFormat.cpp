@@ -6,8 +6,13 @@
 
 #include <QCoreApplication>
 #include <QDomDocument>
+#include <QImageReader>
+#include <QRegularExpression>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <set>
 
 namespace {
 
@@ -15,52 +20,114 @@ const QString kPluginFile = "@@PLUGINFILE@@/";
 
 QString lineOf(const QDomNode& node) { return linePosition(node.lineNumber()); }
 
-QImage decodePicture(const QDomElement& element, const QString& name) {
-    const auto decoded = QByteArray::fromBase64Encoding(element.text().toLatin1().simplified().replace(' ', ""),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        throw FormatError(lineOf(element), QCoreApplication::translate(
-                                               "MoodleXmlFormat", "picture \"%1\" has broken base64 data")
-                                               .arg(name));
-    const QImage image = QImage::fromData(*decoded);
-    if (image.isNull())
-        throw FormatError(lineOf(element), QCoreApplication::translate(
-                                               "MoodleXmlFormat", "picture \"%1\" is not a picture that can be read")
-                                               .arg(name));
-    return image;
+// The name a text gives a file of the bank, as the teacher saved it: "@@PLUGINFILE@@/map%20a.png"
+// is "map a.png".
+QString fileName(const QString& reference) {
+    return QUrl::fromPercentEncoding(reference.mid(reference.startsWith(kPluginFile) ? kPluginFile.size() : 0).toUtf8());
 }
 
-std::map<QString, QImage> filesOf(const QDomElement& owner) {
+// A file's bytes as a picture, or a null image when they are broken or not a picture.
+QImage decodePicture(const QDomElement& element) {
+    const auto decoded = QByteArray::fromBase64Encoding(element.text().toLatin1().simplified().replace(' ', ""),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    return decoded ? QImage::fromData(*decoded) : QImage();
+}
+
+bool namesPicture(const QString& name) {
+    static const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    const QByteArray suffix = name.section('.', -1).toLower().toLatin1();
+    return readable.contains(suffix) || suffix == "svg" || suffix == "webp";
+}
+
+// A file that cannot be shown is dropped from its question, and the question says so.
+void dropFile(const QString& name, BankQuestion& question) {
+    question.losses << (namesPicture(name) ? brokenPictureLoss(name) : droppedFileLoss(name));
+}
+
+// The pictures of a text element by the names its HTML uses; other files are dropped.
+std::map<QString, QImage> filesOf(const QDomElement& owner, BankQuestion& question) {
     std::map<QString, QImage> pictures;
     for (QDomElement file = owner.firstChildElement("file"); !file.isNull(); file = file.nextSiblingElement("file")) {
         const QString name = file.attribute("name");
-        const QImage image = decodePicture(file, name);
+        const QImage image = decodePicture(file);
+        if (image.isNull()) {
+            dropFile(name, question);
+            continue;
+        }
         pictures[kPluginFile + name] = image;
         pictures[kPluginFile + QString::fromLatin1(QUrl::toPercentEncoding(name, "/"))] = image;
     }
     return pictures;
 }
 
+std::set<QString> heldNames(const QDomElement& owner) {
+    std::set<QString> held;
+    for (QDomElement file = owner.firstChildElement("file"); !file.isNull(); file = file.nextSiblingElement("file"))
+        held.insert(file.attribute("name"));
+    return held;
+}
+
+// Audio, video and links to the bank's files that the text names beside its pictures, and the
+// bank does not hold: a test cannot show them.
+void dropLinkedFiles(const QString& html, const std::set<QString>& held, BankQuestion& question) {
+    static const QRegularExpression linked(R"((?:src|href)\s*=\s*["']@@PLUGINFILE@@/([^"'<>]+)["'])",
+                                           QRegularExpression::CaseInsensitiveOption);
+    std::set<QString> dropped;
+    for (auto it = linked.globalMatch(html); it.hasNext();) {
+        const QString name = fileName(it.next().captured(1));
+        if (!namesPicture(name) && !held.count(name)) dropped.insert(name);
+    }
+    for (const QString& name : dropped) question.losses << droppedFileLoss(name);
+}
+
+// Pictures the text shows and the bank does not hold; a held one that could not be read is
+// already named as dropped.
+void noteMissing(const QStringList& names, const std::set<QString>& held, BankQuestion& question) {
+    QStringList missing;
+    for (const QString& name : names)
+        if (!held.count(fileName(name))) missing << fileName(name);
+    noteMissingPictures(missing, question);
+}
+
 // A text element as Moodle writes it: <X format="html"><text>...</text><file .../></X>.
-QByteArray richTextOf(const QDomElement& owner, QString extraHtml = {}, std::map<QString, QImage> extra = {}) {
+QByteArray richTextOf(const QDomElement& owner, BankQuestion& question, QString extraHtml = {},
+                      std::map<QString, QImage> extra = {}) {
     const QString format = owner.attribute("format", "html");
     const QString text = owner.firstChildElement("text").text();
-    if (format == "markdown" && extraHtml.isEmpty()) return markdownToRtf(text);
-    const bool plain = format == "plain_text" || format == "markdown";
-    std::map<QString, QImage> pictures = filesOf(owner);
-    pictures.merge(extra);
-    return htmlToRtf((plain ? "<p>" + text.toHtmlEscaped() + "</p>" : text) + extraHtml, pictures);
+    QStringList missing;
+    std::map<QString, QImage> pictures = filesOf(owner, question);
+    QByteArray rtf;
+    if (format == "markdown" && extraHtml.isEmpty()) {
+        rtf = markdownToRtf(text, &missing);
+    } else {
+        const bool plain = format == "plain_text" || format == "markdown";
+        pictures.merge(extra);
+        const QString html = (plain ? "<p>" + text.toHtmlEscaped() + "</p>" : text) + extraHtml;
+        rtf = htmlToRtf(html, pictures, &missing);
+        if (!plain) dropLinkedFiles(text, heldNames(owner), question);
+    }
+    noteMissing(missing, heldNames(owner), question);
+    return rtf;
 }
 
 QString plainOf(const QDomElement& owner) { return htmlToPlainText(owner.firstChildElement("text").text()); }
 
 // The older layout: one picture beside the question, <image> naming it and <image_base64> its data.
-QByteArray questionText(const QDomElement& question) {
-    const QDomElement data = question.firstChildElement("image_base64");
-    const QDomElement text = question.firstChildElement("questiontext");
-    if (data.isNull()) return richTextOf(text);
-    const QString name = "image_base64:" + question.firstChildElement("image").text();
-    return richTextOf(text, "<p><img src=\"" + name.toHtmlEscaped() + "\"></p>", {{name, decodePicture(data, name)}});
+QByteArray questionText(const QDomElement& element, BankQuestion& question) {
+    const QDomElement data = element.firstChildElement("image_base64");
+    const QDomElement text = element.firstChildElement("questiontext");
+    const QString name = element.firstChildElement("image").text().trimmed();
+    if (data.isNull()) {
+        if (!name.isEmpty()) question.losses << missingPictureLoss(name);
+        return richTextOf(text, question);
+    }
+    const QImage image = decodePicture(data);
+    if (image.isNull()) {
+        dropFile(name, question);
+        return richTextOf(text, question);
+    }
+    const QString source = "image_base64:" + name;
+    return richTextOf(text, question, "<p><img src=\"" + source.toHtmlEscaped() + "\"></p>", {{source, image}});
 }
 
 void readChoices(const QDomElement& element, BankQuestion& question) {
@@ -71,7 +138,7 @@ void readChoices(const QDomElement& element, BankQuestion& question) {
         if (!number)
             throw FormatError(lineOf(answer),
                               QCoreApplication::translate("MoodleXmlFormat", "the answer's fraction is not a number"));
-        QByteArray rtf = richTextOf(answer);
+        QByteArray rtf = richTextOf(answer, question);
         if (question.trueFalse) {
             const QString word = answer.firstChildElement("text").text().trimmed().toLower();
             rtf = plainTextToRtf(word == "true" ? "Верно" : word == "false" ? "Неверно" : word);
@@ -107,12 +174,29 @@ BankQuestion readQuestion(const QDomElement& element) {
         return question;
     }
     question.trueFalse = type == "truefalse";
-    question.rtf = questionText(element);
+    question.rtf = questionText(element, question);
     readChoices(element, question);
     return question;
 }
 
+// A question bank is a few elements deep; the document model takes time that grows with the
+// square of the depth, so a deeper file is refused before it is built.
+void checkDepth(const QByteArray& bytes) {
+    constexpr int kMaxDepth = 64;
+    QXmlStreamReader xml(bytes);
+    int depth = 0;
+    while (!xml.atEnd() && !xml.hasError()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) --depth;
+        if (token == QXmlStreamReader::StartElement && ++depth > kMaxDepth)
+            throw FormatError(linePosition(int(xml.lineNumber())),
+                              QCoreApplication::translate("MoodleXmlFormat", "elements nested deeper than %1")
+                                  .arg(kMaxDepth));
+    }
+}
+
 QDomDocument parse(const QByteArray& bytes) {
+    checkDepth(bytes);
     QDomDocument document;
     QString message;
     int line = 0, column = 0;
@@ -162,14 +246,14 @@ void writeQuestion(QXmlStreamWriter& xml, const AuthoredQuestion& question, std:
 
 }  // namespace
 
-ImportResult importMoodleXml(const QByteArray& bytes) {
+ImportResult importMoodleXml(const QByteArray& bytes, const ImportOptions& options) {
     const QDomDocument document = parse(bytes);
-    ImportResult result;
+    QuestionCollector bank(options);
     const QDomElement quiz = document.documentElement();
     for (QDomElement element = quiz.firstChildElement("question"); !element.isNull();
          element = element.nextSiblingElement("question"))
-        if (element.attribute("type") != "category") addBankQuestion(readQuestion(element), result);
-    return result;
+        if (element.attribute("type") != "category") bank.add(readQuestion(element));
+    return bank.take();
 }
 
 QByteArray exportMoodleXml(const TestDocument& test) {
@@ -182,4 +266,11 @@ QByteArray exportMoodleXml(const TestDocument& test) {
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;
+}
+
+bool looksLikeMoodleXml(const QByteArray& head) {
+    QXmlStreamReader xml(head);
+    while (!xml.atEnd() && !xml.hasError())
+        if (xml.readNext() == QXmlStreamReader::StartElement) return xml.name() == QLatin1String("quiz");
+    return false;
 }

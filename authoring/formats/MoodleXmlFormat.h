@@ -4,5 +4,6 @@
 
 #include <QByteArray>
 
-ImportResult importMoodleXml(const QByteArray& bytes);  // throws FormatError
+ImportResult importMoodleXml(const QByteArray& bytes, const ImportOptions& options = {});  // throws FormatError
 QByteArray exportMoodleXml(const TestDocument& test);   // formatting as HTML, pictures as <file>
+bool looksLikeMoodleXml(const QByteArray& head);        // XML whose first element is <quiz>

@@ -11,13 +11,28 @@
 #include <QTextFragment>
 #include <QUrl>
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 // A bank's text may name any file (<img src="/dev/zero">, a FIFO, a private picture), and
-// QTextDocument would read it. Its pictures come only from the bank itself.
+// QTextDocument would read it. Its pictures come only from the bank itself; the names it asks
+// for beyond those are noted.
 class BankTextDocument : public QTextDocument {
+public:
+    explicit BankTextDocument(QStringList* missing = nullptr) : missing_(missing) {}
+
 protected:
-    QVariant loadResource(int, const QUrl&) override { return {}; }
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (missing_ != nullptr && type == QTextDocument::ImageResource && asked_.insert(name.toString()).second)
+            missing_->append(name.toString());
+        return {};
+    }
+
+private:
+    QStringList* missing_;
+    std::set<QString> asked_;
 };
 
 QByteArray pngOf(const QTextDocument& document, const QString& name) {
@@ -54,6 +69,40 @@ std::vector<NamedPicture> renamePictures(QTextDocument& document, const QString&
     return pictures;
 }
 
+// Elements that close themselves, or are closed by the next of their kind, add no depth.
+bool addsNoDepth(QStringView name) {
+    static const QStringList names{"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "param",
+                                   "source", "track", "wbr", "p", "li", "dt", "dd", "tr", "td", "th", "option"};
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+// Qt's HTML reader takes time that grows with the square of the nesting depth; a text that no
+// teacher nests as deep loses the tags beyond the depth, and keeps its text.
+QString boundedHtml(const QString& html) {
+    constexpr int kMaxDepth = 64;
+    QString bounded;
+    int depth = 0;
+    qsizetype copied = 0;
+    for (qsizetype open = html.indexOf('<'); open >= 0; open = html.indexOf('<', open + 1)) {
+        const qsizetype close = html.indexOf('>', open);
+        if (close < 0) break;
+        const bool closing = html[open + 1] == '/';
+        qsizetype nameEnd = open + (closing ? 2 : 1);
+        while (nameEnd < close && html[nameEnd].isLetterOrNumber()) ++nameEnd;
+        const QStringView name = QStringView(html).sliced(open + (closing ? 2 : 1), nameEnd - open - (closing ? 2 : 1));
+        if (name.isEmpty() || addsNoDepth(name) || html[close - 1] == '/') continue;
+        const bool beyond = closing ? depth > kMaxDepth : ++depth > kMaxDepth;
+        if (closing) depth = std::max(depth - 1, 0);
+        if (!beyond) continue;
+        bounded += QStringView(html).sliced(copied, open - copied);
+        copied = close + 1;
+        open = close;
+    }
+    if (copied == 0) return html;
+    bounded += QStringView(html).sliced(copied);
+    return bounded;
+}
+
 QString bodyOf(const QString& html) {
     static const QRegularExpression body("<body[^>]*>(.*)</body>", QRegularExpression::DotMatchesEverythingOption);
     const auto match = body.match(html);
@@ -62,22 +111,22 @@ QString bodyOf(const QString& html) {
 
 }  // namespace
 
-QByteArray htmlToRtf(const QString& html, const std::map<QString, QImage>& pictures) {
-    BankTextDocument document;
+QByteArray htmlToRtf(const QString& html, const std::map<QString, QImage>& pictures, QStringList* missing) {
+    BankTextDocument document(missing);
     for (const auto& [name, image] : pictures) document.addResource(QTextDocument::ImageResource, QUrl(name), image);
-    document.setHtml(html);
+    document.setHtml(boundedHtml(html));
     return writeRtf(document);
 }
 
-QByteArray markdownToRtf(const QString& markdown) {
-    BankTextDocument document;
+QByteArray markdownToRtf(const QString& markdown, QStringList* missing) {
+    BankTextDocument document(missing);
     document.setMarkdown(markdown);
     return writeRtf(document);
 }
 
 QString htmlToPlainText(const QString& html) {
     BankTextDocument document;
-    document.setHtml(html);
+    document.setHtml(boundedHtml(html));
     return document.toPlainText();
 }
 
@@ -85,6 +134,12 @@ QString rtfToPlainText(const QByteArray& rtf) {
     QTextDocument document;
     readRtf(rtf, document);
     return document.toPlainText().remove(QChar::ObjectReplacementCharacter).trimmed();
+}
+
+bool isBlankDocument(const QByteArray& rtf) {
+    QTextDocument document;
+    readRtf(rtf, document);
+    return document.toPlainText().trimmed().isEmpty();
 }
 
 HtmlWithPictures rtfToHtml(const QByteArray& rtf, const QString& pictureFolder, int firstPicture) {

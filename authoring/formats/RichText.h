@@ -5,17 +5,21 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <vector>
 
 class QTextDocument;
 
-// Pictures are found by the names the HTML's <img src> uses; no file is ever read.
-QByteArray htmlToRtf(const QString& html, const std::map<QString, QImage>& pictures = {});
-QByteArray markdownToRtf(const QString& markdown);
+// Pictures are found by the names the HTML's <img src> uses; no file is ever read. The names of
+// pictures that are not among them are added to `missing`, each once.
+QByteArray htmlToRtf(const QString& html, const std::map<QString, QImage>& pictures = {},
+                     QStringList* missing = nullptr);
+QByteArray markdownToRtf(const QString& markdown, QStringList* missing = nullptr);
 QString htmlToPlainText(const QString& html);
 QString rtfToPlainText(const QByteArray& rtf);  // pictures leave no mark
+bool isBlankDocument(const QByteArray& rtf);   // no text but spaces, and no picture
 
 struct NamedPicture {
     QString name;

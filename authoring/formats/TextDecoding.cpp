@@ -31,6 +31,23 @@ QString decodeUtf16(const QByteArray& bytes, QStringConverter::Encoding encoding
     return text;
 }
 
+bool isControl(char16_t c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+
+// UTF-16 saved without a byte-order mark: the high bytes of its Latin letters, digits, spaces and
+// line ends are zeros, all on the same side of each pair; no other text holds zero bytes.
+QString decodeUnmarkedUtf16(const QByteArray& bytes) {
+    qsizetype even = 0, odd = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\0') ++(i % 2 == 0 ? even : odd);
+    const QString notText = QCoreApplication::translate(
+        "TextDecoding", "holds zero bytes: not a text file, nor UTF-16 text");
+    if (bytes.size() % 2 != 0 || (even > 0 && odd > 0)) throw FormatError(bytePosition(bytes.indexOf('\0')), notText);
+    const QString text = decodeUtf16(bytes, odd > 0 ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (isControl(text[i].unicode())) throw FormatError(bytePosition(2 * i), notText);
+    return text;
+}
+
 }  // namespace
 
 QString decodeBankText(const QByteArray& bytes) {
@@ -43,6 +60,7 @@ QString decodeBankText(const QByteArray& bytes) {
     }
     if (bytes.startsWith("\xFF\xFE")) return decodeUtf16(bytes, QStringConverter::Utf16LE);
     if (bytes.startsWith("\xFE\xFF")) return decodeUtf16(bytes, QStringConverter::Utf16BE);
+    if (bytes.contains('\0')) return decodeUnmarkedUtf16(bytes);
     const qsizetype bad = firstInvalidUtf8(bytes);
     if (bad < 0) return QString::fromUtf8(bytes);
     // cp1251 has no character 0x98, and no text holds control bytes other than tab and line ends.
@@ -53,4 +71,18 @@ QString decodeBankText(const QByteArray& bytes) {
                                                    "TextDecoding", "unknown text encoding: neither UTF-8 nor cp1251"));
     }
     return fromCp1251(bytes.toStdString());
+}
+
+QString decodeTextHead(const QByteArray& head) {
+    // The head may end inside a character: it is tried whole, then cut after its last line end
+    // (a UTF-16 one is two bytes long).
+    const qsizetype end = head.lastIndexOf('\n');
+    for (const qsizetype length : {head.size(), end + 1, end + 2}) {
+        if (length <= 0 || length > head.size()) continue;
+        try {
+            return decodeBankText(head.first(length));
+        } catch (const FormatError&) {
+        }
+    }
+    return {};
 }

@@ -6,7 +6,9 @@
 
 #include <QByteArray>
 
-ImportResult importWordProcessorRtf(const QByteArray& bytes);  // throws FormatError
-ImportResult importPlainText(const QByteArray& bytes);         // throws FormatError
+ImportResult importWordProcessorRtf(const QByteArray& bytes, const ImportOptions& options = {});  // throws FormatError
+ImportResult importPlainText(const QByteArray& bytes, const ImportOptions& options = {});         // throws FormatError
 QByteArray exportWordProcessorRtf(const TestDocument& test);
 QByteArray exportPlainText(const TestDocument& test);
+bool looksLikeRtf(const QByteArray& head);
+bool looksLikePlainTextLayout(const QByteArray& head);  // a paragraph, then one starting with + or -

@@ -218,6 +218,34 @@
             <source>Question banks (%1)</source>
             <translation>Question banks (%1)</translation>
         </message>
+        <message>
+            <location filename="../BankActions.cpp" line="138" />
+            <source>Reading %1…</source>
+            <translation>Reading %1…</translation>
+        </message>
+        <message>
+            <location filename="../BankActions.cpp" line="138" />
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../BankActions.cpp" line="145" />
+            <source>Reading %1: %n question(s) so far…</source>
+            <translation>
+                <numerusform>Reading %1: %n question so far…</numerusform>
+                <numerusform>Reading %1: %n questions so far…</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../BankActions.cpp" line="169" />
+            <source>%1 questions imported, %2 skipped, %3 with something dropped.</source>
+            <translation>%1 questions imported, %2 skipped, %3 with something dropped.</translation>
+        </message>
+        <message>
+            <location filename="../BankActions.cpp" line="258" />
+            <source>Keep questions with more than five answers: the correct one and the first four wrong ones</source>
+            <translation>Keep questions with more than five answers: the correct one and the first four wrong ones</translation>
+        </message>
     </context>
     <context>
         <name>BankFormats</name>
@@ -245,6 +273,61 @@
             <location filename="../../authoring/formats/BankFormats.cpp" line="96" />
             <source>cannot tell the format from the file name; name it with --from or --to (%1)</source>
             <translation>cannot tell the format from the file name; name it with --from or --to (%1)</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFile.cpp" line="26" />
+            <source>not a regular file (a folder, a pipe or a device); a bank is a file</source>
+            <translation>not a regular file (a folder, a pipe or a device); a bank is a file</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFile.cpp" line="29" />
+            <source>%1 MB; a question bank of over %2 MB is not read</source>
+            <translation>%1 MB; a question bank of over %2 MB is not read</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFile.cpp" line="38" />
+            <source>grew past %1 MB while it was read</source>
+            <translation>grew past %1 MB while it was read</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="45" />
+            <source>Moodle XML</source>
+            <translation>Moodle XML</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="47" />
+            <source>Word processor document</source>
+            <translation>Word processor document</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="49" />
+            <source>JSON description</source>
+            <translation>JSON description</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="55" />
+            <source>Aiken</source>
+            <translation>Aiken</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="57" />
+            <source>GIFT</source>
+            <translation>GIFT</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="59" />
+            <source>Plain text</source>
+            <translation>Plain text</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="61" />
+            <source>Spreadsheet CSV or TSV</source>
+            <translation>Spreadsheet CSV or TSV</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="89" />
+            <source>cannot tell the format from the file name or its content; name it with --from or --to (%1)</source>
+            <translation>cannot tell the format from the file name or its content; name it with --from or --to (%1)</translation>
         </message>
     </context>
     <context>
@@ -394,6 +477,72 @@
             <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="77" />
             <source>free text (no answers marked + or -)</source>
             <translation>free text (no answers marked + or -)</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="175" />
+            <source>dropped: question %1 "%2": %3</source>
+            <translation>dropped: question %1 "%2": %3</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../authoring/formats/BankFormats.cpp" line="184" />
+            <source>note: %n true/false question(s): two answers, the other three slots are empty</source>
+            <translation>
+                <numerusform>note: %n true/false question: two answers, the other three slots are empty</numerusform>
+                <numerusform>note: %n true/false questions: two answers, the other three slots are empty</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../authoring/formats/BankFormats.cpp" line="187" />
+            <source>note: %n question(s) with fewer than five answers: the other slots are empty</source>
+            <translation>
+                <numerusform>note: %n question with fewer than five answers: the other slots are empty</numerusform>
+                <numerusform>note: %n questions with fewer than five answers: the other slots are empty</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="213" />
+            <source>%1, read as %2</source>
+            <translation>%1, read as %2</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="214" />
+            <source>%1: %2 questions imported, %3 skipped, %4 with something dropped</source>
+            <translation>%1: %2 questions imported, %3 skipped, %4 with something dropped</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="44" />
+            <source>and %1 more dropped</source>
+            <translation>and %1 more dropped</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="49" />
+            <source>%1 answers; kept the correct one and the first four wrong ones</source>
+            <translation>%1 answers; kept the correct one and the first four wrong ones</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="87" />
+            <source>picture missing, the bank does not hold it: %1</source>
+            <translation>picture missing, the bank does not hold it: %1</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="91" />
+            <source>picture dropped, its data cannot be read: %1</source>
+            <translation>picture dropped, its data cannot be read: %1</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="96" />
+            <source>audio dropped: %1</source>
+            <translation>audio dropped: %1</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="98" />
+            <source>video dropped: %1</source>
+            <translation>video dropped: %1</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="99" />
+            <source>file dropped, a test shows only pictures: %1</source>
+            <translation>file dropped, a test shows only pictures: %1</translation>
         </message>
     </context>
     <context>
@@ -1581,6 +1730,11 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <source>not a Moodle XML question bank: expected &lt;quiz&gt;</source>
             <translation>not a Moodle XML question bank: expected &lt;quiz&gt;</translation>
         </message>
+        <message>
+            <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="193" />
+            <source>elements nested deeper than %1</source>
+            <translation>elements nested deeper than %1</translation>
+        </message>
     </context>
     <context>
         <name>QuestionEditor</name>
@@ -2340,6 +2494,11 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <location filename="../../authoring/formats/TextDecoding.cpp" line="52" />
             <source>unknown text encoding: neither UTF-8 nor cp1251</source>
             <translation>unknown text encoding: neither UTF-8 nor cp1251</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/TextDecoding.cpp" line="42" />
+            <source>holds zero bytes: not a text file, nor UTF-16 text</source>
+            <translation>holds zero bytes: not a text file, nor UTF-16 text</translation>
         </message>
     </context>
     <context>

@@ -218,6 +218,35 @@
             <source>Question banks (%1)</source>
             <translation>Банки вопросов (%1)</translation>
         </message>
+        <message>
+            <location filename="../BankActions.cpp" line="138" />
+            <source>Reading %1…</source>
+            <translation>Чтение %1…</translation>
+        </message>
+        <message>
+            <location filename="../BankActions.cpp" line="138" />
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../BankActions.cpp" line="145" />
+            <source>Reading %1: %n question(s) so far…</source>
+            <translation>
+                <numerusform>Чтение %1: прочитан %n вопрос…</numerusform>
+                <numerusform>Чтение %1: прочитано %n вопроса…</numerusform>
+                <numerusform>Чтение %1: прочитано %n вопросов…</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../BankActions.cpp" line="169" />
+            <source>%1 questions imported, %2 skipped, %3 with something dropped.</source>
+            <translation>Импортировано вопросов: %1, пропущено: %2, с потерями: %3.</translation>
+        </message>
+        <message>
+            <location filename="../BankActions.cpp" line="258" />
+            <source>Keep questions with more than five answers: the correct one and the first four wrong ones</source>
+            <translation>Оставлять вопросы, где больше пяти ответов: верный и первые четыре неверных</translation>
+        </message>
     </context>
     <context>
         <name>BankFormats</name>
@@ -245,6 +274,61 @@
             <location filename="../../authoring/formats/BankFormats.cpp" line="96" />
             <source>cannot tell the format from the file name; name it with --from or --to (%1)</source>
             <translation>по имени файла не понять его формат; укажите формат в --from или --to (%1)</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFile.cpp" line="26" />
+            <source>not a regular file (a folder, a pipe or a device); a bank is a file</source>
+            <translation>не обычный файл (папка, канал или устройство); банк вопросов — это файл</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFile.cpp" line="29" />
+            <source>%1 MB; a question bank of over %2 MB is not read</source>
+            <translation>%1 МБ; банк вопросов больше %2 МБ не читается</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFile.cpp" line="38" />
+            <source>grew past %1 MB while it was read</source>
+            <translation>вырос больше %1 МБ, пока его читали</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="45" />
+            <source>Moodle XML</source>
+            <translation>Moodle XML</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="47" />
+            <source>Word processor document</source>
+            <translation>Документ текстового редактора</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="49" />
+            <source>JSON description</source>
+            <translation>Описание JSON</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="55" />
+            <source>Aiken</source>
+            <translation>Aiken</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="57" />
+            <source>GIFT</source>
+            <translation>GIFT</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="59" />
+            <source>Plain text</source>
+            <translation>Простой текст</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="61" />
+            <source>Spreadsheet CSV or TSV</source>
+            <translation>Таблица CSV или TSV</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="89" />
+            <source>cannot tell the format from the file name or its content; name it with --from or --to (%1)</source>
+            <translation>формат не виден ни по имени файла, ни по содержимому; укажите его в --from или --to (%1)</translation>
         </message>
     </context>
     <context>
@@ -394,6 +478,74 @@
             <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="77" />
             <source>free text (no answers marked + or -)</source>
             <translation>свободный ответ (нет ответов, отмеченных + или -)</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="175" />
+            <source>dropped: question %1 "%2": %3</source>
+            <translation>потеряно: вопрос %1 «%2»: %3</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../authoring/formats/BankFormats.cpp" line="184" />
+            <source>note: %n true/false question(s): two answers, the other three slots are empty</source>
+            <translation>
+                <numerusform>примечание: %n вопрос «верно/неверно»: два ответа, остальные три места пусты</numerusform>
+                <numerusform>примечание: %n вопроса «верно/неверно»: два ответа, остальные три места пусты</numerusform>
+                <numerusform>примечание: %n вопросов «верно/неверно»: два ответа, остальные три места пусты</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../authoring/formats/BankFormats.cpp" line="187" />
+            <source>note: %n question(s) with fewer than five answers: the other slots are empty</source>
+            <translation>
+                <numerusform>примечание: у %n вопроса меньше пяти ответов, остальные места пусты</numerusform>
+                <numerusform>примечание: у %n вопросов меньше пяти ответов, остальные места пусты</numerusform>
+                <numerusform>примечание: у %n вопросов меньше пяти ответов, остальные места пусты</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="213" />
+            <source>%1, read as %2</source>
+            <translation>%1, формат: %2</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/BankFormats.cpp" line="214" />
+            <source>%1: %2 questions imported, %3 skipped, %4 with something dropped</source>
+            <translation>%1 — импортировано вопросов: %2, пропущено: %3, с потерями: %4</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="44" />
+            <source>and %1 more dropped</source>
+            <translation>и ещё потеряно: %1</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="49" />
+            <source>%1 answers; kept the correct one and the first four wrong ones</source>
+            <translation>ответов: %1; оставлены верный и первые четыре неверных</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="87" />
+            <source>picture missing, the bank does not hold it: %1</source>
+            <translation>рисунка нет в банке: %1</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="91" />
+            <source>picture dropped, its data cannot be read: %1</source>
+            <translation>рисунок убран, его данные не читаются: %1</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="96" />
+            <source>audio dropped: %1</source>
+            <translation>звук убран: %1</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="98" />
+            <source>video dropped: %1</source>
+            <translation>видео убрано: %1</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="99" />
+            <source>file dropped, a test shows only pictures: %1</source>
+            <translation>файл убран, тест показывает только рисунки: %1</translation>
         </message>
     </context>
     <context>
@@ -1585,6 +1737,11 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <source>not a Moodle XML question bank: expected &lt;quiz&gt;</source>
             <translation>это не банк вопросов Moodle XML: ожидался элемент &lt;quiz&gt;</translation>
         </message>
+        <message>
+            <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="193" />
+            <source>elements nested deeper than %1</source>
+            <translation>элементы вложены глубже %1 уровней</translation>
+        </message>
     </context>
     <context>
         <name>QuestionEditor</name>
@@ -2345,6 +2502,11 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <location filename="../../authoring/formats/TextDecoding.cpp" line="52" />
             <source>unknown text encoding: neither UTF-8 nor cp1251</source>
             <translation>неизвестная кодировка текста: ни UTF-8, ни cp1251</translation>
+        </message>
+        <message>
+            <location filename="../../authoring/formats/TextDecoding.cpp" line="42" />
+            <source>holds zero bytes: not a text file, nor UTF-16 text</source>
+            <translation>содержит нулевые байты: это не текстовый файл и не текст UTF-16</translation>
         </message>
     </context>
     <context>

@@ -1,6 +1,7 @@
 #pragma once
 // What the format tests look at in a test: plain texts, formatting marks and pictures.
 #include "ImportReport.h"
+#include "QtPrinting.h"
 
 #include <QImage>
 #include <QString>

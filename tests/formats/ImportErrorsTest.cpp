@@ -34,12 +34,6 @@ TEST_P(ImportError, NamesThePlace) {
     }
 }
 
-const char kBrokenPicture[] =
-    "<quiz>\n<question type=\"multichoice\"><questiontext format=\"html\"><text>Q</text>\n"
-    "<file name=\"a.png\" encoding=\"base64\">iVBO*!!</file></questiontext></question></quiz>";
-const char kNotAPicture[] =
-    "<quiz>\n<question type=\"multichoice\">\n<image_base64>aGVsbG8=</image_base64></question></quiz>";
-
 INSTANTIATE_TEST_SUITE_P(
     Files, ImportError,
     testing::Values(
@@ -52,8 +46,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AikenNoOptions", "aiken", "Просто текст\n", "no Aiken questions"},
         Case{"MoodleTruncated", "moodle-xml", "<quiz>\n<question type=\"multichoice\">\n<name>", "line 3, column 6: not well-formed XML"},
         Case{"MoodleNotQuiz", "moodle-xml", "<html><body/></html>", "line 1: not a Moodle XML question bank"},
-        Case{"MoodleBrokenBase64", "moodle-xml", kBrokenPicture, "line 3: picture \"a.png\" has broken base64"},
-        Case{"MoodleNotAPicture", "moodle-xml", kNotAPicture, "line 3: picture \"image_base64:\" is not a picture"},
         Case{"MoodleFractionNotNumber", "moodle-xml",
              "<quiz><question type=\"multichoice\">\n<answer fraction=\"all\"><text>a</text></answer></question></quiz>",
              "line 2: the answer's fraction is not a number"},
@@ -61,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RtfAnswerFirst", "rtf", "{\\rtf1 + yes\\par Question\\par}", "paragraph 1: an answer \"+ yes\" stands before any question"},
         Case{"TextNoQuestions", "text", "\n\n", "line 1: no questions"},
         Case{"CsvQuoteNeverClosed", "csv", "Q;a;b\n\"Q2;a;b\n", "line 2: a quoted cell is never closed"},
-        Case{"CsvBinary", "csv", QByteArray("\x00\x01\x02\xff", 4), "unknown text encoding"},
+        Case{"CsvBinary", "csv", QByteArray("\x00\x01\x02\xff", 4), "byte 0: holds zero bytes"},
+        Case{"CsvZeroBytesOnBothSides", "csv", QByteArray("AB\0CD\0EF", 8), "byte 2: holds zero bytes"},
+        Case{"CsvUtf16WithControlCharacters", "csv", QByteArray("Q\0\x01\0;\0", 6), "byte 2: holds zero bytes"},
         Case{"JsonBroken", "json", "{\"title\": ", "not valid JSON"},
         Case{"JsonWrongShape", "json", "{\"title\": \"T\", \"questions\": [{\"question\": \"Q\", \"answers\": [\"a\"]}]}",
              "questions[0].answers: expected 5 answers"}),

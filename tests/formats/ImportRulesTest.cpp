@@ -93,7 +93,7 @@ TEST(MoodleXmlImport, PicturesFormattingTrueFalseAndOtherTypes) {
 // /dev/zero, a pipe, or a picture that is not the teacher's), so no picture comes of it.
 struct FileNamingBank {
     const char* name;
-    ImportResult (*import)(const QByteArray&);
+    ImportResult (*import)(const QByteArray&, const ImportOptions&);
     const char* text;  // %1 is the path of a readable picture
 };
 
@@ -103,7 +103,7 @@ TEST_P(PictureFromFile, IsNotRead) {
     QTemporaryDir folder;
     const QString path = folder.filePath("private.png");
     ASSERT_TRUE(samplePicture(Qt::red).save(path));
-    const ImportResult result = GetParam().import(QString(GetParam().text).arg(path).toUtf8());
+    const ImportResult result = GetParam().import(QString(GetParam().text).arg(path).toUtf8(), {});
     ASSERT_EQ(result.document.questions.size(), 1u);
     const AuthoredQuestion& question = result.document.questions[0];
     EXPECT_TRUE(picturesOf(question.question).empty());

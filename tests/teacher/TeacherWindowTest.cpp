@@ -394,7 +394,7 @@ TEST_F(TeacherWindowTest, ImportAppendsABankAsOneStepAndMarksWhatItChanged) {
     const int steps = window_.test().undoStack().count();
     ASSERT_TRUE(window_.banks().importFile(writeFile("bank.gift.txt", GiftBank)));
     EXPECT_EQ(questionTexts(), QStringList({"Q1", "Q2", "Формула воды?", "Земля круглая?", "Столица России?"}));
-    EXPECT_EQ(shownHeadline_, QString("3 questions imported, 2 with warnings, 1 skipped."));
+    EXPECT_EQ(shownHeadline_, QString("3 questions imported, 1 skipped, 0 with something dropped."));
     EXPECT_EQ(shownSummary_, summaryText("bank.gift.txt", importBankFile(dir_.filePath("bank.gift.txt")).report));
     EXPECT_TRUE(shownSummary_.contains("skipped: line 5 \"Много\"")) << shownSummary_.toStdString();
     EXPECT_TRUE(entry(2, ImportWarningRole).toString().isEmpty());
@@ -485,7 +485,7 @@ TEST_F(TeacherWindowTest, ImportSummaryAndErrorsAreInTheInstalledLanguage) {
     ASSERT_TRUE(window_.banks().importFile(writeFile("bank.gift.txt", GiftBank)));
     EXPECT_TRUE(shownSummary_.contains("пропущен: строка 5 «Много»: несколько верных ответов"))
         << shownSummary_.toStdString();
-    EXPECT_FALSE(QString(shownSummary_).remove("bank.gift.txt").contains(QRegularExpression("[A-Za-z]")))
+    EXPECT_FALSE(QString(shownSummary_).remove("bank.gift.txt").remove("GIFT").contains(QRegularExpression("[A-Za-z]")))
         << shownSummary_.toStdString();
 
     EXPECT_FALSE(window_.banks().importFile(writeFile("loose.aiken.txt", "Вопрос?\nA) да\nпросто строка\n")));

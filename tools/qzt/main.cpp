@@ -18,10 +18,13 @@ namespace {
 
 const char kUsage[] =
     "usage: qzt write DESCRIPTION.json OUT.qzt   build a test file from a JSON description\n"
-    "       qzt convert [--from F] [--to F] IN OUT\n"
+    "       qzt convert [--from F] [--to F] [--trim-choices] IN OUT\n"
     "                                            move questions between test files and question banks\n"
     "                                            (qzt, gift, aiken, moodle-xml, rtf, text, csv, json;\n"
-    "                                            chosen by the file endings unless named)\n"
+    "                                            chosen by the file endings, or by the content of a\n"
+    "                                            .txt file or one without an ending, unless named);\n"
+    "                                            --trim-choices keeps a question with more than five\n"
+    "                                            answers: its correct one and the first four wrong ones\n"
     "       qzt list FILE.qzt                    settings and the first line of every question\n"
     "       qzt dump FILE.qzt                    every question with its answers, the correct one marked\n"
     "       qzt print-variants [--questions K] FILE.qzt N OUT.pdf\n"
@@ -33,17 +36,21 @@ const char kUsage[] =
 
 // Test files take part in conversions like any question bank.
 void registerTestFileFormat() {
-    registerBankFormat({"qzt", {"qzt"},
-                        [](const QString& path) {
+    registerBankFormat({"qzt", QT_TRANSLATE_NOOP("BankFormats", "Quizzard test"), {"qzt"},
+                        [](const QString& path, const ImportOptions&) {
                             ImportResult result{readTestDocument(path), {}};
                             result.report.imported = static_cast<int>(result.document.questions.size());
                             return result;
                         },
-                        [](const TestDocument& test, const QString& path) { writeTestDocument(path, test); }});
+                        [](const TestDocument& test, const QString& path) { writeTestDocument(path, test); },
+                        // A test file is a Jet database.
+                        [](const QByteArray& head) { return head.mid(4, 15) == "Standard Jet DB"; }});
 }
 
 int convertCommand(QStringList args, QTextStream& out, QTextStream& err) {
     QString from, to;
+    ImportOptions options;
+    options.trimChoices = args.removeAll("--trim-choices") > 0;
     for (const char* option : {"--from", "--to"}) {
         const qsizetype at = args.indexOf(QString::fromLatin1(option));
         if (at < 0) continue;
@@ -54,7 +61,7 @@ int convertCommand(QStringList args, QTextStream& out, QTextStream& err) {
     if (args.size() != 2) return 2;
     try {
         registerTestFileFormat();
-        const ConversionSummary summary = convertFile(args[0], args[1], from, to);
+        const ConversionSummary summary = convertFile(args[0], args[1], from, to, options);
         out << summary.text << Qt::flush;
         return summary.written ? 0 : 1;
     } catch (const std::exception& error) {
