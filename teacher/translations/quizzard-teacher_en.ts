@@ -110,48 +110,48 @@
 <context>
     <name>BankActions</name>
     <message>
-        <location filename="../BankActions.cpp" line="48"/>
+        <location filename="../BankActions.cpp" line="47"/>
         <source>All files (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="83"/>
+        <location filename="../BankActions.cpp" line="82"/>
         <source>Tests and question banks (%1)</source>
         <translation>Tests and question banks (%1)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="83"/>
+        <location filename="../BankActions.cpp" line="82"/>
         <source>Tests (*.qzt)</source>
         <translation>Tests (*.qzt)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="103"/>
-        <location filename="../BankActions.cpp" line="140"/>
-        <location filename="../BankActions.cpp" line="237"/>
-        <location filename="../BankActions.cpp" line="253"/>
-        <location filename="../BankActions.cpp" line="290"/>
+        <location filename="../BankActions.cpp" line="102"/>
+        <location filename="../BankActions.cpp" line="151"/>
+        <location filename="../BankActions.cpp" line="235"/>
+        <location filename="../BankActions.cpp" line="251"/>
+        <location filename="../BankActions.cpp" line="288"/>
         <source>Import questions</source>
         <translation>Import questions</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="103"/>
+        <location filename="../BankActions.cpp" line="102"/>
         <source>Nothing was imported from %1:
 %2</source>
         <translation>Nothing was imported from %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="138"/>
+        <location filename="../BankActions.cpp" line="149"/>
         <source>Reading %1…</source>
         <translation>Reading %1…</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="138"/>
+        <location filename="../BankActions.cpp" line="149"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message numerus="yes">
-        <location filename="../BankActions.cpp" line="145"/>
+        <location filename="../BankActions.cpp" line="156"/>
         <source>Reading %1: %n question(s) so far…</source>
         <translation>
             <numerusform>Reading %1: %n question so far…</numerusform>
@@ -159,51 +159,51 @@
         </translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="169"/>
+        <location filename="../BankActions.cpp" line="167"/>
         <source>%1 questions imported, %2 skipped, %3 with something dropped.</source>
         <translation>%1 questions imported, %2 skipped, %3 with something dropped.</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="220"/>
-        <location filename="../BankActions.cpp" line="276"/>
-        <location filename="../BankActions.cpp" line="290"/>
+        <location filename="../BankActions.cpp" line="218"/>
+        <location filename="../BankActions.cpp" line="274"/>
+        <location filename="../BankActions.cpp" line="288"/>
         <source>Export questions</source>
         <translation>Export questions</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="220"/>
+        <location filename="../BankActions.cpp" line="218"/>
         <source>The questions were not exported to %1:
 %2</source>
         <translation>The questions were not exported to %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="224"/>
+        <location filename="../BankActions.cpp" line="222"/>
         <source>%1 questions exported to %2.</source>
         <translation>%1 questions exported to %2.</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="238"/>
+        <location filename="../BankActions.cpp" line="236"/>
         <source>Make a new test of the imported questions, or append them to the open test?</source>
         <translation>Make a new test of the imported questions, or append them to the open test?</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="241"/>
+        <location filename="../BankActions.cpp" line="239"/>
         <source>New test</source>
         <translation>New test</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="242"/>
+        <location filename="../BankActions.cpp" line="240"/>
         <source>Append</source>
         <translation>Append</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="254"/>
+        <location filename="../BankActions.cpp" line="252"/>
         <source>Question banks (%1)</source>
         <translation>Question banks (%1)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="258"/>
+        <location filename="../BankActions.cpp" line="256"/>
         <source>Keep questions with more than five answers: the correct one and the first four wrong ones</source>
         <translation>Keep questions with more than five answers: the correct one and the first four wrong ones</translation>
     </message>
@@ -281,12 +281,12 @@
         <translation>is read only; a test cannot be written in it</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="125"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="144"/>
         <source>unknown format; the formats are %1</source>
         <translation>unknown format; the formats are %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="128"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="147"/>
         <source>cannot tell the format from the file name; name it with --from or --to (%1)</source>
         <translation>cannot tell the format from the file name; name it with --from or --to (%1)</translation>
     </message>
@@ -299,12 +299,12 @@
         <translation>free text (no options A), B), ...)</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="175"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="111"/>
         <source>dropped: question %1 &quot;%2&quot;: %3</source>
         <translation>dropped: question %1 &quot;%2&quot;: %3</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../authoring/formats/BankFormats.cpp" line="184"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="120"/>
         <source>note: %n true/false question(s): two answers, the other three slots are empty</source>
         <translation>
             <numerusform>note: %n true/false question: two answers, the other three slots are empty</numerusform>
@@ -312,7 +312,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../authoring/formats/BankFormats.cpp" line="187"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="123"/>
         <source>note: %n question(s) with fewer than five answers: the other slots are empty</source>
         <translation>
             <numerusform>note: %n question with fewer than five answers: the other slots are empty</numerusform>
@@ -320,7 +320,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="200"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="202"/>
         <source>skipped: %1 &quot;%2&quot;: %3</source>
         <translation>skipped: %1 &quot;%2&quot;: %3</translation>
     </message>
@@ -361,56 +361,56 @@
     </message>
     <message>
         <location filename="../../authoring/formats/GiftFormat.cpp" line="126"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="154"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="155"/>
         <source>matching</source>
         <translation>matching</translation>
     </message>
     <message>
         <location filename="../../authoring/formats/GiftFormat.cpp" line="135"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="152"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="153"/>
         <source>short answer</source>
         <translation>short answer</translation>
     </message>
     <message>
         <location filename="../../authoring/formats/GiftFormat.cpp" line="151"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="155"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="156"/>
         <source>essay</source>
         <translation>essay</translation>
     </message>
     <message>
         <location filename="../../authoring/formats/GiftFormat.cpp" line="153"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="153"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="154"/>
         <source>numerical</source>
         <translation>numerical</translation>
     </message>
     <message>
         <location filename="../../authoring/formats/GiftFormat.cpp" line="177"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="157"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="158"/>
         <source>description</source>
         <translation>description</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="156"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="157"/>
         <source>embedded answers (cloze)</source>
         <translation>embedded answers (cloze)</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="158"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="159"/>
         <source>calculated</source>
         <translation>calculated</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="159"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="160"/>
         <source>drag and drop</source>
         <translation>drag and drop</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="160"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="161"/>
         <source>select missing words</source>
         <translation>select missing words</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="163"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="164"/>
         <source>&quot;%1&quot;</source>
         <comment>a question type by its name in the file</comment>
         <translation>&quot;%1&quot;</translation>
@@ -489,6 +489,14 @@
         <location filename="../../authoring/formats/QuestionRules.cpp" line="99"/>
         <source>file dropped, a test shows only pictures: %1</source>
         <translation>file dropped, a test shows only pictures: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="104"/>
+        <source>%n picture(s) dropped beyond the most one text keeps</source>
+        <translation>
+            <numerusform>%n picture dropped beyond the most one text keeps</numerusform>
+            <numerusform>%n pictures dropped beyond the most one text keeps</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="120"/>
@@ -1388,22 +1396,22 @@
 <context>
     <name>MoodleXmlFormat</name>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="140"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="141"/>
         <source>the answer&apos;s fraction is not a number</source>
         <translation>the answer&apos;s fraction is not a number</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="193"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="194"/>
         <source>elements nested deeper than %1</source>
         <translation>elements nested deeper than %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="205"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="206"/>
         <source>not well-formed XML: %1</source>
         <translation>not well-formed XML: %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="208"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="209"/>
         <source>not a Moodle XML question bank: expected &lt;quiz&gt;</source>
         <translation>not a Moodle XML question bank: expected &lt;quiz&gt;</translation>
     </message>

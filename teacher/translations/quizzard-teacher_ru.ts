@@ -110,48 +110,48 @@
 <context>
     <name>BankActions</name>
     <message>
-        <location filename="../BankActions.cpp" line="48"/>
+        <location filename="../BankActions.cpp" line="47"/>
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="83"/>
+        <location filename="../BankActions.cpp" line="82"/>
         <source>Tests and question banks (%1)</source>
         <translation>Тесты и банки вопросов (%1)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="83"/>
+        <location filename="../BankActions.cpp" line="82"/>
         <source>Tests (*.qzt)</source>
         <translation>Тесты (*.qzt)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="103"/>
-        <location filename="../BankActions.cpp" line="140"/>
-        <location filename="../BankActions.cpp" line="237"/>
-        <location filename="../BankActions.cpp" line="253"/>
-        <location filename="../BankActions.cpp" line="290"/>
+        <location filename="../BankActions.cpp" line="102"/>
+        <location filename="../BankActions.cpp" line="151"/>
+        <location filename="../BankActions.cpp" line="235"/>
+        <location filename="../BankActions.cpp" line="251"/>
+        <location filename="../BankActions.cpp" line="288"/>
         <source>Import questions</source>
         <translation>Импорт вопросов</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="103"/>
+        <location filename="../BankActions.cpp" line="102"/>
         <source>Nothing was imported from %1:
 %2</source>
         <translation>Из %1 ничего не импортировано:
 %2</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="138"/>
+        <location filename="../BankActions.cpp" line="149"/>
         <source>Reading %1…</source>
         <translation>Чтение %1…</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="138"/>
+        <location filename="../BankActions.cpp" line="149"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message numerus="yes">
-        <location filename="../BankActions.cpp" line="145"/>
+        <location filename="../BankActions.cpp" line="156"/>
         <source>Reading %1: %n question(s) so far…</source>
         <translation>
             <numerusform>Чтение %1: прочитан %n вопрос…</numerusform>
@@ -160,51 +160,51 @@
         </translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="169"/>
+        <location filename="../BankActions.cpp" line="167"/>
         <source>%1 questions imported, %2 skipped, %3 with something dropped.</source>
         <translation>Импортировано вопросов: %1, пропущено: %2, с потерями: %3.</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="220"/>
-        <location filename="../BankActions.cpp" line="276"/>
-        <location filename="../BankActions.cpp" line="290"/>
+        <location filename="../BankActions.cpp" line="218"/>
+        <location filename="../BankActions.cpp" line="274"/>
+        <location filename="../BankActions.cpp" line="288"/>
         <source>Export questions</source>
         <translation>Экспорт вопросов</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="220"/>
+        <location filename="../BankActions.cpp" line="218"/>
         <source>The questions were not exported to %1:
 %2</source>
         <translation>Вопросы не экспортированы в %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="224"/>
+        <location filename="../BankActions.cpp" line="222"/>
         <source>%1 questions exported to %2.</source>
         <translation>Вопросов экспортировано в %2: %1.</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="238"/>
+        <location filename="../BankActions.cpp" line="236"/>
         <source>Make a new test of the imported questions, or append them to the open test?</source>
         <translation>Сделать из импортированных вопросов новый тест или добавить их в открытый тест?</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="241"/>
+        <location filename="../BankActions.cpp" line="239"/>
         <source>New test</source>
         <translation>Новый тест</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="242"/>
+        <location filename="../BankActions.cpp" line="240"/>
         <source>Append</source>
         <translation>Добавить</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="254"/>
+        <location filename="../BankActions.cpp" line="252"/>
         <source>Question banks (%1)</source>
         <translation>Банки вопросов (%1)</translation>
     </message>
     <message>
-        <location filename="../BankActions.cpp" line="258"/>
+        <location filename="../BankActions.cpp" line="256"/>
         <source>Keep questions with more than five answers: the correct one and the first four wrong ones</source>
         <translation>Оставлять вопросы, где больше пяти ответов: верный и первые четыре неверных</translation>
     </message>
@@ -282,12 +282,12 @@
         <translation>формат только для чтения; тест в него не записать</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="125"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="144"/>
         <source>unknown format; the formats are %1</source>
         <translation>неизвестный формат; есть такие форматы: %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="128"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="147"/>
         <source>cannot tell the format from the file name; name it with --from or --to (%1)</source>
         <translation>по имени файла не понять его формат; укажите формат в --from или --to (%1)</translation>
     </message>
@@ -300,12 +300,12 @@
         <translation>свободный ответ (нет вариантов A), B), ...)</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="175"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="111"/>
         <source>dropped: question %1 &quot;%2&quot;: %3</source>
         <translation>потеряно: вопрос %1 «%2»: %3</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../authoring/formats/BankFormats.cpp" line="184"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="120"/>
         <source>note: %n true/false question(s): two answers, the other three slots are empty</source>
         <translation>
             <numerusform>примечание: %n вопрос «верно/неверно»: два ответа, остальные три места пусты</numerusform>
@@ -314,7 +314,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../authoring/formats/BankFormats.cpp" line="187"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="123"/>
         <source>note: %n question(s) with fewer than five answers: the other slots are empty</source>
         <translation>
             <numerusform>примечание: у %n вопроса меньше пяти ответов, остальные места пусты</numerusform>
@@ -323,7 +323,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/BankFormats.cpp" line="200"/>
+        <location filename="../../authoring/formats/BankFormats.cpp" line="202"/>
         <source>skipped: %1 &quot;%2&quot;: %3</source>
         <translation>пропущен: %1 «%2»: %3</translation>
     </message>
@@ -364,56 +364,56 @@
     </message>
     <message>
         <location filename="../../authoring/formats/GiftFormat.cpp" line="126"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="154"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="155"/>
         <source>matching</source>
         <translation>на соответствие</translation>
     </message>
     <message>
         <location filename="../../authoring/formats/GiftFormat.cpp" line="135"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="152"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="153"/>
         <source>short answer</source>
         <translation>короткий ответ</translation>
     </message>
     <message>
         <location filename="../../authoring/formats/GiftFormat.cpp" line="151"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="155"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="156"/>
         <source>essay</source>
         <translation>эссе</translation>
     </message>
     <message>
         <location filename="../../authoring/formats/GiftFormat.cpp" line="153"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="153"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="154"/>
         <source>numerical</source>
         <translation>числовой ответ</translation>
     </message>
     <message>
         <location filename="../../authoring/formats/GiftFormat.cpp" line="177"/>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="157"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="158"/>
         <source>description</source>
         <translation>описание</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="156"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="157"/>
         <source>embedded answers (cloze)</source>
         <translation>вложенные ответы (cloze)</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="158"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="159"/>
         <source>calculated</source>
         <translation>вычисляемый</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="159"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="160"/>
         <source>drag and drop</source>
         <translation>перетаскивание</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="160"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="161"/>
         <source>select missing words</source>
         <translation>выбор пропущенных слов</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="163"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="164"/>
         <source>&quot;%1&quot;</source>
         <comment>a question type by its name in the file</comment>
         <translation>%1</translation>
@@ -492,6 +492,15 @@
         <location filename="../../authoring/formats/QuestionRules.cpp" line="99"/>
         <source>file dropped, a test shows only pictures: %1</source>
         <translation>файл убран, тест показывает только рисунки: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../authoring/formats/QuestionRules.cpp" line="104"/>
+        <source>%n picture(s) dropped beyond the most one text keeps</source>
+        <translation>
+            <numerusform>убрано рисунков сверх предела одного текста: %n</numerusform>
+            <numerusform>убрано рисунков сверх предела одного текста: %n</numerusform>
+            <numerusform>убрано рисунков сверх предела одного текста: %n</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../authoring/formats/WordProcessorFormat.cpp" line="120"/>
@@ -1393,22 +1402,22 @@
 <context>
     <name>MoodleXmlFormat</name>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="140"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="141"/>
         <source>the answer&apos;s fraction is not a number</source>
         <translation>доля баллов за ответ (fraction) — не число</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="193"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="194"/>
         <source>elements nested deeper than %1</source>
         <translation>элементы вложены глубже %1 уровней</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="205"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="206"/>
         <source>not well-formed XML: %1</source>
         <translation>ошибка в разметке XML: %1</translation>
     </message>
     <message>
-        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="208"/>
+        <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="209"/>
         <source>not a Moodle XML question bank: expected &lt;quiz&gt;</source>
         <translation>это не банк вопросов Moodle XML: ожидался элемент &lt;quiz&gt;</translation>
     </message>
