@@ -98,9 +98,9 @@ TextFormat takeFormat(QString& text) {
 QByteArray toRtf(const QString& escaped, TextFormat format, BankQuestion& question) {
     const QString text = unescape(escaped).trimmed();
     if (format == TextFormat::Plain) return plainTextToRtf(text);
-    QStringList missing;
-    const QByteArray rtf = format == TextFormat::Html ? htmlToRtf(text, {}, &missing) : markdownToRtf(text, &missing);
-    noteMissingPictures(missing, question);
+    PicturesNotShown notShown;
+    const QByteArray rtf = format == TextFormat::Html ? htmlToRtf(text, {}, &notShown) : markdownToRtf(text, &notShown);
+    notePicturesNotShown(notShown, question);
     return rtf;
 }
 

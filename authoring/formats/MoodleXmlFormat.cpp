@@ -82,11 +82,12 @@ void dropLinkedFiles(const QString& html, const std::set<QString>& held, BankQue
 
 // Pictures the text shows and the bank does not hold; a held one that could not be read is
 // already named as dropped.
-void noteMissing(const QStringList& names, const std::set<QString>& held, BankQuestion& question) {
+void noteNotShown(PicturesNotShown notShown, const std::set<QString>& held, BankQuestion& question) {
     QStringList missing;
-    for (const QString& name : names)
+    for (const QString& name : notShown.missing)
         if (!held.count(fileName(name))) missing << fileName(name);
-    noteMissingPictures(missing, question);
+    notShown.missing = missing;
+    notePicturesNotShown(notShown, question);
 }
 
 // A text element as Moodle writes it: <X format="html"><text>...</text><file .../></X>.
@@ -94,19 +95,19 @@ QByteArray richTextOf(const QDomElement& owner, BankQuestion& question, QString 
                       std::map<QString, QImage> extra = {}) {
     const QString format = owner.attribute("format", "html");
     const QString text = owner.firstChildElement("text").text();
-    QStringList missing;
+    PicturesNotShown notShown;
     std::map<QString, QImage> pictures = filesOf(owner, question);
     QByteArray rtf;
     if (format == "markdown" && extraHtml.isEmpty()) {
-        rtf = markdownToRtf(text, &missing);
+        rtf = markdownToRtf(text, &notShown);
     } else {
         const bool plain = format == "plain_text" || format == "markdown";
         pictures.merge(extra);
         const QString html = (plain ? "<p>" + text.toHtmlEscaped() + "</p>" : text) + extraHtml;
-        rtf = htmlToRtf(html, pictures, &missing);
+        rtf = htmlToRtf(html, pictures, &notShown);
         if (!plain) dropLinkedFiles(text, heldNames(owner), question);
     }
-    noteMissing(missing, heldNames(owner), question);
+    noteNotShown(notShown, heldNames(owner), question);
     return rtf;
 }
 

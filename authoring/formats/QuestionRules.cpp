@@ -99,8 +99,11 @@ QString droppedFileLoss(const QString& name) {
     return QCoreApplication::translate("BankImport", "file dropped, a test shows only pictures: %1").arg(name);
 }
 
-void noteMissingPictures(const QStringList& names, BankQuestion& question) {
-    for (const QString& name : names) question.losses << missingPictureLoss(name);
+void notePicturesNotShown(const PicturesNotShown& notShown, BankQuestion& question) {
+    if (notShown.overLimit > 0)
+        question.losses << QCoreApplication::translate("BankImport", "%n picture(s) dropped beyond the most one text keeps",
+                                                       nullptr, notShown.overLimit);
+    for (const QString& name : notShown.missing) question.losses << missingPictureLoss(name);
 }
 
 void QuestionCollector::add(const BankQuestion& question) {

@@ -2,6 +2,7 @@
 // The rules that turn a bank's question into a test question: one correct choice among two to
 // five, moved to the first slot. Everything else is listed with the reason it was left out.
 #include "ImportReport.h"
+#include "RichText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,7 +44,7 @@ private:
 QString missingPictureLoss(const QString& name);  // named by the text, not held by the bank
 QString brokenPictureLoss(const QString& name);   // held, but its data cannot be read
 QString droppedFileLoss(const QString& name);     // held or linked, and not a picture: audio, video, ...
-void noteMissingPictures(const QStringList& names, BankQuestion& question);
+void notePicturesNotShown(const PicturesNotShown& notShown, BankQuestion& question);
 
 // A title for lists: the first line of the text, shortened.
 QString firstLine(const QString& text);

@@ -11,6 +11,8 @@
 #include <QTextFragment>
 #include <QUrl>
 
+#include <md4c-html.h>
+
 #include <algorithm>
 #include <set>
 
@@ -69,6 +71,9 @@ std::vector<NamedPicture> renamePictures(QTextDocument& document, const QString&
     return pictures;
 }
 
+constexpr int kMaxPictures = 64;  // in one text; no question shows as many
+constexpr int kMaxDepth = 64;     // of HTML elements; no question is nested as deep
+
 // Elements that close themselves, or are closed by the next of their kind, add no depth.
 bool addsNoDepth(QStringView name) {
     static const QStringList names{"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "param",
@@ -76,11 +81,12 @@ bool addsNoDepth(QStringView name) {
     return names.contains(name, Qt::CaseInsensitive);
 }
 
-// Qt's HTML reader takes time that grows with the square of the nesting depth; a text that no
-// teacher nests as deep loses the tags beyond the depth, and keeps its text.
-QString boundedHtml(const QString& html) {
-    constexpr int kMaxDepth = 64;
+// Qt's HTML reader takes time that grows with the square of the nesting depth, and of the
+// number of pictures in a paragraph; a text that no teacher writes so loses the tags beyond the
+// bounds, and keeps its text.
+QString boundedHtml(const QString& html, int& picturesOverLimit) {
     QString bounded;
+    int pictures = 0;
     int depth = 0;
     qsizetype copied = 0;
     for (qsizetype open = html.indexOf('<'); open >= 0; open = html.indexOf('<', open + 1)) {
@@ -90,17 +96,32 @@ QString boundedHtml(const QString& html) {
         qsizetype nameEnd = open + (closing ? 2 : 1);
         while (nameEnd < close && html[nameEnd].isLetterOrNumber()) ++nameEnd;
         const QStringView name = QStringView(html).sliced(open + (closing ? 2 : 1), nameEnd - open - (closing ? 2 : 1));
-        if (name.isEmpty() || addsNoDepth(name) || html[close - 1] == '/') continue;
-        const bool beyond = closing ? depth > kMaxDepth : ++depth > kMaxDepth;
+        const bool picture = !closing && name.compare(QLatin1String("img"), Qt::CaseInsensitive) == 0;
+        if (!picture && (name.isEmpty() || addsNoDepth(name) || html[close - 1] == '/')) continue;
+        bool beyond = picture && ++pictures > kMaxPictures;
+        if (!picture) beyond = closing ? depth > kMaxDepth : ++depth > kMaxDepth;
         if (closing) depth = std::max(depth - 1, 0);
         if (!beyond) continue;
         bounded += QStringView(html).sliced(copied, open - copied);
         copied = close + 1;
         open = close;
     }
+    picturesOverLimit = std::max(pictures - kMaxPictures, 0);
     if (copied == 0) return html;
     bounded += QStringView(html).sliced(copied);
     return bounded;
+}
+
+// Markdown as HTML, in time linear in its length: Qt's own Markdown reader takes time that grows
+// with the square of the number of emphases, code spans and links in a paragraph.
+QString markdownToHtml(const QString& markdown) {
+    const QByteArray utf8 = markdown.toUtf8();
+    QByteArray html;
+    const auto append = [](const MD_CHAR* text, MD_SIZE size, void* out) {
+        static_cast<QByteArray*>(out)->append(text, qsizetype(size));
+    };
+    md_html(utf8.constData(), MD_SIZE(utf8.size()), append, &html, MD_DIALECT_GITHUB, 0);
+    return QString::fromUtf8(html);
 }
 
 QString bodyOf(const QString& html) {
@@ -111,22 +132,23 @@ QString bodyOf(const QString& html) {
 
 }  // namespace
 
-QByteArray htmlToRtf(const QString& html, const std::map<QString, QImage>& pictures, QStringList* missing) {
-    BankTextDocument document(missing);
+QByteArray htmlToRtf(const QString& html, const std::map<QString, QImage>& pictures, PicturesNotShown* notShown) {
+    PicturesNotShown ignored;
+    PicturesNotShown& noted = notShown != nullptr ? *notShown : ignored;
+    BankTextDocument document(&noted.missing);
     for (const auto& [name, image] : pictures) document.addResource(QTextDocument::ImageResource, QUrl(name), image);
-    document.setHtml(boundedHtml(html));
+    document.setHtml(boundedHtml(html, noted.overLimit));
     return writeRtf(document);
 }
 
-QByteArray markdownToRtf(const QString& markdown, QStringList* missing) {
-    BankTextDocument document(missing);
-    document.setMarkdown(markdown);
-    return writeRtf(document);
+QByteArray markdownToRtf(const QString& markdown, PicturesNotShown* notShown) {
+    return htmlToRtf(markdownToHtml(markdown), {}, notShown);
 }
 
 QString htmlToPlainText(const QString& html) {
     BankTextDocument document;
-    document.setHtml(boundedHtml(html));
+    int picturesOverLimit = 0;
+    document.setHtml(boundedHtml(html, picturesOverLimit));
     return document.toPlainText();
 }
 

@@ -12,11 +12,16 @@
 
 class QTextDocument;
 
-// Pictures are found by the names the HTML's <img src> uses; no file is ever read. The names of
-// pictures that are not among them are added to `missing`, each once.
+// The pictures a text shows that its document leaves out.
+struct PicturesNotShown {
+    QStringList missing;  // named by the text and not given, each once
+    int overLimit = 0;    // beyond the most a text keeps; Qt lays out many pictures in quadratic time
+};
+
+// Pictures are found by the names the HTML's <img src> uses; no file is ever read.
 QByteArray htmlToRtf(const QString& html, const std::map<QString, QImage>& pictures = {},
-                     QStringList* missing = nullptr);
-QByteArray markdownToRtf(const QString& markdown, QStringList* missing = nullptr);
+                     PicturesNotShown* notShown = nullptr);
+QByteArray markdownToRtf(const QString& markdown, PicturesNotShown* notShown = nullptr);
 QString htmlToPlainText(const QString& html);
 QString rtfToPlainText(const QByteArray& rtf);  // pictures leave no mark
 bool isBlankDocument(const QByteArray& rtf);   // no text but spaces, and no picture

@@ -544,6 +544,14 @@
             <source>file dropped, a test shows only pictures: %1</source>
             <translation>file dropped, a test shows only pictures: %1</translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="104" />
+            <source>%n picture(s) dropped beyond the most one text keeps</source>
+            <translation>
+                <numerusform>%n picture dropped beyond the most one text keeps</numerusform>
+                <numerusform>%n pictures dropped beyond the most one text keeps</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CsvFormat</name>

@@ -547,6 +547,15 @@
             <source>file dropped, a test shows only pictures: %1</source>
             <translation>файл убран, тест показывает только рисунки: %1</translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../authoring/formats/QuestionRules.cpp" line="104" />
+            <source>%n picture(s) dropped beyond the most one text keeps</source>
+            <translation>
+                <numerusform>убрано рисунков сверх предела одного текста: %n</numerusform>
+                <numerusform>убрано рисунков сверх предела одного текста: %n</numerusform>
+                <numerusform>убрано рисунков сверх предела одного текста: %n</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CsvFormat</name>

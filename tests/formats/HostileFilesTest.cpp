@@ -122,6 +122,33 @@ TEST(SlowShapes, DeeplyNestedHtml) {
     EXPECT_EQ(importGift("[html]" + html + "{=a ~b}").report.imported, 1);
 }
 
+// Qt lays out the pictures of a paragraph in quadratic time: a text keeps the first 64.
+TEST(SlowShapes, TwentyThousandPicturesInOneText) {
+    QByteArray html, markdown;
+    for (int i = 0; i < 20000; ++i) {
+        html += "<img src=\"a" + QByteArray::number(i) + ".png\">";
+        markdown += "![p](b" + QByteArray::number(i) + ".png)";
+    }
+    for (const QByteArray& gift : {"[html]" + html + " {=a ~b}", "[markdown]" + markdown + " {=a ~b}"}) {
+        const ImportResult result = importGift(gift);
+        ASSERT_EQ(result.document.questions.size(), 1u);
+        QStringList reasons;
+        for (const ImportWarning& warning : result.report.warned) reasons << warning.reason;
+        ASSERT_EQ(reasons.size(), 7);
+        EXPECT_EQ(reasons[0], "19936 picture(s) dropped beyond the most one text keeps");
+        EXPECT_EQ(reasons.mid(5), QStringList({"and 60 more dropped", "2 answers; the other slots are empty"}));
+    }
+}
+
+// Qt's Markdown reader takes time that grows with the square of the spans in a paragraph.
+TEST(SlowShapes, TwentyThousandMarkdownSpans) {
+    QByteArray markdown;
+    for (int i = 0; i < 20000; ++i) markdown += "**b** `c` [l](x" + QByteArray::number(i) + ") ";
+    const ImportResult result = importGift("[markdown]" + markdown + " {=a ~b}");
+    ASSERT_EQ(result.document.questions.size(), 1u);
+    EXPECT_TRUE(textOf(result.document.questions[0].question).startsWith("b c l b c l"));
+}
+
 TEST(SlowShapes, ManyGiftAnswersAndBraces) {
     const ImportResult many = importGift("Q {=a " + repeated("~b ", 30000) + "}");
     EXPECT_EQ(many.report.skipped.size(), 1u);
