@@ -87,7 +87,8 @@ TEST(ItemAnalysis, FlagsEasyHardAndAWrongAnswerThatDrawsTheStrongest) {
     EXPECT_FALSE(q[1].tooEasy);
 
     // The same five answers fall short of the usual ten: the rows say so and flag nothing.
-    for (const QuestionStats& few : analyseItems(pointers(attempts))[0].questions) {
+    const std::vector<TestStats> usual = analyseItems(pointers(attempts));
+    for (const QuestionStats& few : usual[0].questions) {
         EXPECT_TRUE(few.smallSample) << "row " << few.row;
         EXPECT_FALSE(few.tooEasy || few.tooHard || few.likelyWrongKey) << "row " << few.row;
     }

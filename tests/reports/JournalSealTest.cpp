@@ -71,7 +71,8 @@ TEST_F(SignedFolder, RecordMovedToAnotherOffsetOrFileIsNotConfirmed) {
 TEST_F(SignedFolder, WithoutTheKeyNothingIsCheckedAndTheFilterShowsOnlyConfirmed) {
     writeAll(shared, bytesOf({a, c}));
     writeAll(signatureFileOf(shared), signatureEntry(0, codeOf(a, "07.12.2026.qzr", 0)));
-    for (const Attempt& at : opened(QByteArray()).attempts()) EXPECT_EQ(at.seal, RecordSeal::NotChecked);
+    const Journal keyless = opened(QByteArray());
+    for (const Attempt& at : keyless.attempts()) EXPECT_EQ(at.seal, RecordSeal::NotChecked);
 
     const Journal journal = opened();
     JournalFilter filter;
