@@ -45,56 +45,53 @@ double percentile(std::vector<double> values, double fraction) {
     return values[static_cast<std::size_t>(fraction * (values.size() - 1))];
 }
 
-void timeMoves(const char* name, const QString& path) {
-    if (!OpenTestFile(path)) {
-        std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
-        std::exit(1);
+// The test window shown on the first question of a fresh draw; closed, with its test, when it goes.
+class ShownTest {
+public:
+    explicit ShownTest(const QString& path) {
+        if (!OpenTestFile(path)) {
+            std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+            std::exit(1);
+        }
+        ResetRun();
+        PrepareQuestions();
+        frmTest = &window;
+        Shared().CurrentPosition = 1;
+        ShowQuestion(Shared().Record.slot(1).QuestionRow);
+        window.resize(1280, 800);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) std::exit(1);
     }
-    ResetRun();
-    PrepareQuestions();
-    TfrmTest window;
-    frmTest = &window;
-    Shared().CurrentPosition = 1;
-    ShowQuestion(Shared().Record.slot(1).QuestionRow);
-    window.resize(1280, 800);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) std::exit(1);
+    ~ShownTest() {
+        FinishFlag = 1;
+        window.close();
+        frmTest = nullptr;
+        CloseTestTable();
+    }
+    ShownTest(const ShownTest&) = delete;
+    ShownTest& operator=(const ShownTest&) = delete;
 
+    TfrmTest window;
+};
+
+void timeMoves(const char* name, const QString& path) {
+    ShownTest shown(path);
     std::vector<double> ms;
     QElapsedTimer timer;
     for (int i = 0; i < Moves; ++i) {
         timer.start();
-        window.bNextClick();
-        window.repaint();
+        shown.window.bNextClick();
+        shown.window.repaint();
         ms.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::printf("%-32s median %7.2f ms   p99 %7.2f ms   (goal: median < 16 ms)\n", name, percentile(ms, 0.5),
                 percentile(ms, 0.99));
-    FinishFlag = 1;
-    window.close();
-    frmTest = nullptr;
-    CloseTestTable();
 }
 
 // Moves with the student's reading time between them, so that the next question is read ahead
 // as it would be in class; the time and the requests of each move itself.
-void timeMovesThroughShare(const QString& folder, int latencyMs) {
-    LatencyShare share(folder, latencyMs);
-    if (!share.isMounted()) {
-        std::printf("latency share at %d ms: not measured, %s\n", latencyMs, qPrintable(share.why()));
-        return;
-    }
-    const QString path = share.filePath(QStringLiteral("picture.qzt"));
-    if (!OpenTestFile(path)) std::exit(1);
-    ResetRun();
-    PrepareQuestions();
-    TfrmTest window;
-    frmTest = &window;
-    Shared().CurrentPosition = 1;
-    ShowQuestion(Shared().Record.slot(1).QuestionRow);
-    window.resize(1280, 800);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) std::exit(1);
+void timeSharedMoves(LatencyShare& share, const QString& path, int latencyMs) {
+    ShownTest shown(path);
     constexpr int SharedMoves = 20;
     std::vector<double> ms;
     std::vector<double> requests;
@@ -104,8 +101,8 @@ void timeMovesThroughShare(const QString& folder, int latencyMs) {
         QTest::qWait(300);  // the student reads the question
         const RequestCounts move = share.countsOf([&] {
             timer.start();
-            window.bNextClick();
-            window.repaint();
+            shown.window.bNextClick();
+            shown.window.repaint();
             ms.push_back(timer.nsecsElapsed() / 1e6);
         });
         requests.push_back(static_cast<double>(move.total()));
@@ -116,12 +113,20 @@ void timeMovesThroughShare(const QString& folder, int latencyMs) {
                 " question after each, on its own thread): %s\n",
                 latencyMs, percentile(ms, 0.5), percentile(ms, 0.99), percentile(requests, 0.5), SharedMoves,
                 all.text().c_str());
-    FinishFlag = 1;
-    window.close();
-    frmTest = nullptr;
-    CloseTestTable();
+}
+
+// The moves through the share, then the same file's first 300 KB read by a plain tool.
+void timeMovesThroughShare(const QString& folder, int latencyMs) {
+    LatencyShare share(folder, latencyMs);
+    if (!share.isMounted()) {
+        std::printf("latency share at %d ms: not measured, %s\n", latencyMs, qPrintable(share.why()));
+        return;
+    }
+    const QString path = share.filePath(QStringLiteral("picture.qzt"));
+    timeSharedMoves(share, path, latencyMs);
     QProcess head;
     head.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
     const RequestCounts headRequests = share.countsOf([&] {
         timer.start();
         head.start(QStringLiteral("head"), {QStringLiteral("-c"), QStringLiteral("300K"), path});
