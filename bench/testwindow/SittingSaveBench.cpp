@@ -6,8 +6,8 @@
 #include "SampleDocuments.h"
 #include "SharedState.h"
 #include "SittingFiles.h"
+#include "TestDocumentFile.h"
 #include "TestFile.h"
-#include "TestFileBuilder.h"
 #include "TestRun.h"
 #include "ufrmTest.h"
 
@@ -31,12 +31,13 @@ constexpr auto ShareCallDelay = std::chrono::milliseconds(5);
 constexpr int CallsPerShareWrite = 6;  // folder, create, write, flush, close, rename
 
 void writeTest(const QString& path) {
-    TestSpec spec;
-    spec.title = "Скорость";
-    spec.questionCountForAnswer = Questions;
-    for (int row = 0; row <= Questions; ++row)
-        spec.questions.push_back({typicalQuestion().toStdString(), std::vector<std::string>(5, typicalQuestion().toStdString())});
-    writeTestFile(QFile::encodeName(path).toStdString(), spec);
+    TestDocument test;
+    test.settings.title = "Скорость";
+    test.settings.questionsPerTest = Questions;
+    AuthoredQuestion row{typicalQuestion(), {}};
+    row.answers.fill(typicalQuestion());
+    test.questions.assign(Questions + 1, row);
+    writeTestDocument(path, test);
 }
 
 double median(std::vector<double> values) {
