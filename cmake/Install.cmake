@@ -8,8 +8,8 @@ if(TARGET quizzard-teacher)
   list(APPEND quizzard_desktop_programs quizzard-teacher)
 endif()
 install(TARGETS ${quizzard_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The results helper is made set-group-id to "quizzard" by postinst (dpkg-statoverride), once
-# the group exists; the package itself holds it as an ordinary program.
+# The results helper is made set-user-id and set-group-id "quizzard" by postinst
+# (dpkg-statoverride), once the account exists; the package itself holds it as an ordinary program.
 if(TARGET quizzard-results)
   install(TARGETS quizzard-results RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

@@ -1,7 +1,7 @@
 #pragma once
 // quizzard-results: appends one record, read from standard input, to the day's results file of
-// the folder named in the installed settings, and signs it. Installed setgid to the group
-// "quizzard", it is the only way students write a protected results folder; everything it
+// the folder named in the installed settings, and signs it. Installed set-user-id and
+// set-group-id "quizzard", so what it makes is not the caller's, it is the only way students write a protected results folder; everything it
 // works with it finds itself, and nothing the caller gives it names a file.
 #include "ResultRecord.h"
 

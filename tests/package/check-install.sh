@@ -5,6 +5,16 @@
 set -euo pipefail
 deb=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
+# Results an earlier install left (purge keeps them, as they are the school's) are put aside for
+# the check and back after it, so the day's file holds only what the check writes.
+kept=$(mktemp -d /var/tmp/quizzard-kept.XXXXXX)
+[ -e /var/lib/quizzard ] && mv /var/lib/quizzard "$kept/"
+restore() {
+  rm -rf /var/lib/quizzard
+  if [ -e "$kept/quizzard" ]; then mv "$kept/quizzard" /var/lib/; fi
+  rm -rf "$kept"
+}
+trap restore EXIT
 apt-get install -y "$deb" >/dev/null
 QT_QPA_PLATFORM=offscreen timeout 8 strace -f -e trace=openat -o /tmp/quizzard-install.trace quizzard || true
 status=0 passed=0
@@ -14,14 +24,14 @@ check "demo folder searched" 'grep -q /usr/share/quizzard/demo /tmp/quizzard-ins
 
 results=/var/lib/quizzard/results
 check "results folder root:quizzard 2775" '[ "$(stat -c "%U:%G %a" $results)" = "root:quizzard 2775" ]'
-check "helper set-group-id quizzard" '[ "$(stat -c "%U:%G %a" /usr/bin/quizzard-results)" = "root:quizzard 2755" ]'
+check "helper set-user-id and set-group-id quizzard" '[ "$(stat -c "%U:%G %a" /usr/bin/quizzard-results)" = "quizzard:quizzard 6755" ]'
 check "key root:quizzard 0640" '[ "$(stat -c "%U:%G %a %s" /etc/quizzard/results.key)" = "root:quizzard 640 32" ]'
 
 # Two students and a teacher in the group; each student finishes a test, as the student program
 # hands its record to the helper.
 a=quizzard-student-a b=quizzard-student-b teacher=quizzard-teacher-t
 work=$(mktemp -d) && chmod 755 "$work"
-cleanup() { for user in "$a" "$b" "$teacher"; do userdel "$user" 2>/dev/null || true; done; rm -rf "$work"; }
+cleanup() { for user in "$a" "$b" "$teacher"; do userdel "$user" 2>/dev/null || true; done; rm -rf "$work"; restore; }
 trap cleanup EXIT
 for user in "$a" "$b"; do useradd -M -N -g users "$user"; done
 useradd -M -N -g users -G quizzard "$teacher"
@@ -32,7 +42,10 @@ day=$results/$(date +%d.%m.%Y).qzr
 check "student A saves" 'record Alpha | as "$a" quizzard-results'
 check "student B saves" 'record Beta | as "$b" quizzard-results'
 check "both records in the day's file" '[ "$(stat -c %s "$day")" = 6944 ]'
+check "the day's file is the helper's, not A's" '[ "$(stat -c "%U:%G %a" "$day")" = "quizzard:quizzard 664" ]'
 before=$(sha256sum <"$day")
+check "A cannot truncate the file its save made" '! as "$a" sh -c ": >\"$day\"" 2>/dev/null'
+check "A cannot close it to the group" '! as "$a" chmod 0644 "$day" 2>/dev/null'
 check "B cannot truncate A's file" '! as "$b" sh -c ": >\"$day\"" 2>/dev/null'
 check "B cannot overwrite A's file" '! as "$b" dd if=/dev/zero of="$day" bs=1 count=10 conv=notrunc 2>/dev/null'
 check "B cannot append to A's file" '! as "$b" sh -c "echo forged >>\"$day\"" 2>/dev/null'
@@ -56,5 +69,6 @@ dpkg -r quizzard >/dev/null
 check "dpkg -r removes /usr/bin/quizzard" '[ ! -e /usr/bin/quizzard ]'
 dpkg --purge quizzard >/dev/null
 check "purge removes the key" '[ ! -e /etc/quizzard/results.key ]'
+check "purge keeps the day's results" '[ -s "$day" ]'
 echo "installed package: $passed passed, $((status == 0 ? 0 : 1)) failed"
 exit "$status"
