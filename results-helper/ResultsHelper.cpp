@@ -14,6 +14,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
+#include <variant>
 #include <unistd.h>
 
 namespace {
@@ -56,12 +57,21 @@ QString asideName(const QString& name, ino_t inode) {
     return name.endsWith(QLatin1String(".qzr")) ? name.chopped(4) + mark + QStringLiteral(".qzr") : name + mark;
 }
 
-bool moveAsideUnlessTheGroups(int folder, const QString& name, std::optional<gid_t> group) {
+// The sittings folder as the helper makes it: the group's, closed to others, not the caller's.
+bool isTheGroupsFolder(const struct stat& status, std::optional<gid_t> group) {
+    return S_ISDIR(status.st_mode) && (status.st_mode & S_IWGRP) && !(status.st_mode & S_IWOTH) &&
+           (::getuid() == 0 || status.st_uid != ::getuid()) && (!group || status.st_gid == *group);
+}
+
+using FitForTheGroup = bool (*)(const struct stat&, std::optional<gid_t>);
+
+bool moveAsideUnlessTheGroups(int folder, const QString& name, std::optional<gid_t> group,
+                              FitForTheGroup fit = isTheGroupsFile) {
     const QByteArray encoded = QFile::encodeName(name);
     struct stat status {};
     if (::fstatat(folder, encoded.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
-    if (isTheGroupsFile(status, group)) return true;
+    if (fit(status, group)) return true;
     const QByteArray aside = QFile::encodeName(asideName(name, status.st_ino));
     return ::renameat(folder, encoded.constData(), folder, aside.constData()) == 0;
 }
@@ -100,6 +110,68 @@ bool appendSignature(int folder, const QString& fileName, std::optional<gid_t> g
     const off_t at = off_t(nextSignatureOffset(std::uint64_t(status.st_size)));
     return ::pwrite(fd.get(), entry.constData(), std::size_t(entry.size()), at) == entry.size() &&
            ::fsync(fd.get()) == 0;
+}
+
+// The settings' results folder, checked; a descriptor, or the outcome that refuses it.
+std::variant<int, HelperOutcome> openSettingsFolder(const HelperSettings& settings, std::optional<gid_t> group) {
+    const ParamsFolders params = readParamsFile(settings.paramsFile);
+    if (!params.resultsFilePath || params.resultsFilePath->isEmpty())
+        return outcome(HelperExit::BadFolder, QStringLiteral("no ResultsFilePath in %1").arg(settings.paramsFile));
+    const CheckedFolder folder = openResultsFolder(*params.resultsFilePath, group.value_or(gid_t(0)), ::getuid());
+    if (folder.descriptor < 0) return outcome(HelperExit::BadFolder, folder.problem);
+    return folder.descriptor;
+}
+
+constexpr char SittingsFolderName[] = "sittings";
+
+// The "sittings" subfolder, made for the group the first time; anything else under its name
+// (a student's folder of an earlier version, a link) is moved aside first.
+int openSittingsFolder(int results, std::optional<gid_t> group) {
+    if (!moveAsideUnlessTheGroups(results, QString::fromLatin1(SittingsFolderName), group, isTheGroupsFolder)) return -1;
+    const bool made = ::mkdirat(results, SittingsFolderName, 02775) == 0;
+    if (!made && errno != EEXIST) return -1;
+    const int fd = ::openat(results, SittingsFolderName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 && made) {
+        if (group) ::fchown(fd, uid_t(-1), *group);
+        ::fchmod(fd, 02775);
+    }
+    return fd;
+}
+
+QByteArray readSmallFile(int folder, const QByteArray& name) {
+    const Descriptor fd(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    QByteArray bytes(qsizetype(MostSittingBytes) + 1, Qt::Uninitialized);
+    const ssize_t got = ::pread(fd.get(), bytes.data(), std::size_t(bytes.size()), 0);
+    return got > 0 ? bytes.left(qsizetype(got)) : QByteArray();
+}
+
+bool sameStudentAndTest(const Sitting& a, const Sitting& b) {
+    const ResultRecord first = decodeRecord(a.record.data()), second = decodeRecord(b.record.data());
+    return first.LastName == second.LastName && first.FirstName == second.FirstName && first.Group == second.Group &&
+           a.testFileSize == b.testFileSize && a.testFileHash == b.testFileHash;
+}
+
+// Another student's sitting stays; what is no sitting (damaged, a link, a pipe) is replaced.
+bool mayReplace(int folder, const QByteArray& name, const Sitting& incoming) {
+    const SittingRead there = decodeSitting(readSmallFile(folder, name));
+    return !there.sitting || sameStudentAndTest(*there.sitting, incoming);
+}
+
+// Temporary file, flush, rename: readers see the old sitting or the new one, never half of one.
+bool replaceSitting(int folder, const QByteArray& name, const QByteArray& bytes, std::optional<gid_t> group) {
+    const QByteArray part = name + '.' + QByteArray::number(qint64(::getpid())) + ".part";
+    ::unlinkat(folder, part.constData(), 0);
+    const Descriptor fd(::openat(folder, part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0664));
+    if (fd.get() < 0) return false;
+    if (group) ::fchown(fd.get(), uid_t(-1), *group);
+    ::fchmod(fd.get(), 0664);
+    const bool written = ::pwrite(fd.get(), bytes.constData(), std::size_t(bytes.size()), 0) == bytes.size() &&
+                         ::fdatasync(fd.get()) == 0 &&
+                         ::renameat(folder, part.constData(), folder, name.constData()) == 0;
+    if (!written) ::unlinkat(folder, part.constData(), 0);
+    return written;
 }
 
 }  // namespace
@@ -150,13 +222,10 @@ CheckedFolder openResultsFolder(const QString& folder, gid_t group, uid_t caller
 HelperOutcome appendRecordFromInput(const HelperSettings& settings, const QByteArray& input, const QDate& today) {
     RecordBytes record{};
     if (HelperOutcome checked = checkRecordInput(input, record); checked.exit != HelperExit::Signed) return checked;
-    const ParamsFolders params = readParamsFile(settings.paramsFile);
-    if (!params.resultsFilePath || params.resultsFilePath->isEmpty())
-        return outcome(HelperExit::BadFolder, QStringLiteral("no ResultsFilePath in %1").arg(settings.paramsFile));
     const std::optional<gid_t> group = groupId(settings.groupName);
-    const CheckedFolder folder = openResultsFolder(*params.resultsFilePath, group.value_or(gid_t(0)), ::getuid());
-    if (folder.descriptor < 0) return outcome(HelperExit::BadFolder, folder.problem);
-    const Descriptor folderFd(folder.descriptor);
+    const auto folder = openSettingsFolder(settings, group);
+    if (const auto* refused = std::get_if<HelperOutcome>(&folder)) return *refused;
+    const Descriptor folderFd(std::get<int>(folder));
 
     const QString name = dayFileName(today);
     const std::unique_ptr<LockedResultsFile> file = openGroupFile(folderFd.get(), name, group);
@@ -170,5 +239,32 @@ HelperOutcome appendRecordFromInput(const HelperSettings& settings, const QByteA
     const QByteArray entry = signatureEntry(offset, recordCode(*key, record.data(), name, offset));
     if (!appendSignature(folderFd.get(), name, group, entry))
         return outcome(HelperExit::Unsigned, QStringLiteral("appended unsigned: %1 not written").arg(signatureFileOf(name)));
+    return outcome(HelperExit::Signed);
+}
+
+HelperOutcome checkSittingInput(const QByteArray& input, Sitting& sitting) {
+    if (input.size() > qsizetype(MostSittingBytes))
+        return outcome(HelperExit::BadRecord, QStringLiteral("standard input holds more than a sitting"));
+    SittingRead read = decodeSitting(input);
+    if (!read.sitting) return outcome(HelperExit::BadRecord, QStringLiteral("standard input is not a sitting"));
+    sitting = std::move(*read.sitting);
+    return outcome(HelperExit::Signed);
+}
+
+HelperOutcome writeSittingFromInput(const HelperSettings& settings, const QByteArray& input) {
+    Sitting sitting;
+    if (HelperOutcome checked = checkSittingInput(input, sitting); checked.exit != HelperExit::Signed) return checked;
+    const std::optional<gid_t> group = groupId(settings.groupName);
+    const auto folder = openSettingsFolder(settings, group);
+    if (const auto* refused = std::get_if<HelperOutcome>(&folder)) return *refused;
+    const Descriptor results(std::get<int>(folder));
+    const Descriptor sittings(openSittingsFolder(results.get(), group));
+    if (sittings.get() < 0) return outcome(HelperExit::NotWritten, QStringLiteral("%1: %2").arg(QLatin1String(SittingsFolderName), systemError()));
+
+    const QByteArray name = QFile::encodeName(sitting.fileName());
+    if (!mayReplace(sittings.get(), name, sitting))
+        return outcome(HelperExit::NotWritten, QStringLiteral("%1 is another student's sitting").arg(sitting.fileName()));
+    if (!replaceSitting(sittings.get(), name, input, group))
+        return outcome(HelperExit::NotWritten, QStringLiteral("%1: %2").arg(sitting.fileName(), systemError()));
     return outcome(HelperExit::Signed);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,11 +13,11 @@ namespace {
 const HelperSettings Installed{QStringLiteral(QUIZZARD_RESULTS_PARAMS), QStringLiteral(QUIZZARD_RESULTS_KEY),
                                QByteArrayLiteral(QUIZZARD_RESULTS_GROUP), std::chrono::milliseconds(9500)};
 
-QByteArray readInput() {
+// One byte more than the most a job takes is enough to tell that there is more.
+QByteArray readInput(qsizetype most) {
     QByteArray input;
     char buffer[4096];
-    // One byte more than a record is enough to tell that there is more than one.
-    while (input.size() <= qsizetype(RecordSize)) {
+    while (input.size() <= most) {
         const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (got < 0) return {};
         if (got == 0) break;
@@ -27,18 +28,18 @@ QByteArray readInput() {
 
 }  // namespace
 
-int main(int argc, char**) {
+int main(int argc, char** argv) {
     // Nothing of the caller's environment may steer the helper: no locale, time zone, Qt
     // variable or path. The files it creates get their modes exactly.
     clearenv();
     ::umask(002);
-    if (argc != 1) {
-        std::fputs("quizzard-results: takes no arguments; the record comes on standard input\n", stderr);
+    const bool sitting = argc == 2 && std::strcmp(argv[1], HelperSittingArgument) == 0;
+    if (argc != 1 && !sitting) {
+        std::fputs("quizzard-results: takes no arguments but --sitting; the record or the sitting comes on standard input\n", stderr);
         return int(HelperExit::Usage);
     }
-    // The one job today. The sitting files of an attempt in progress, when they come, are a
-    // second job here, written into the checked folder's "sittings" subfolder the same way.
-    const HelperOutcome outcome = appendRecordFromInput(Installed, readInput(), QDate::currentDate());
+    const HelperOutcome outcome = sitting ? writeSittingFromInput(Installed, readInput(qsizetype(MostSittingBytes)))
+                                          : appendRecordFromInput(Installed, readInput(qsizetype(RecordSize)), QDate::currentDate());
     if (!outcome.message.isEmpty())
         std::fprintf(stderr, "quizzard-results: %s\n", outcome.message.toLocal8Bit().constData());
     return int(outcome.exit);

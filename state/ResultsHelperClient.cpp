@@ -48,13 +48,23 @@ bool appendsThroughHelper(const QString& sharedFile) {
 #endif
 }
 
+namespace {
+
+bool startHelper(QProcess& helper, const QStringList& arguments, const QByteArray& input) {
+    helper.setProcessEnvironment(QProcessEnvironment());
+    helper.start(resultsHelperProgram(), arguments);
+    if (!helper.waitForStarted()) return false;
+    helper.write(input);
+    helper.closeWriteChannel();
+    return true;
+}
+
+}  // namespace
+
 bool appendThroughHelper(const RecordBytes& record) {
     QProcess helper;
-    helper.setProcessEnvironment(QProcessEnvironment());
-    helper.start(resultsHelperProgram(), {});
-    if (!helper.waitForStarted()) return false;
-    helper.write(reinterpret_cast<const char*>(record.data()), qint64(record.size()));
-    helper.closeWriteChannel();
+    if (!startHelper(helper, {}, QByteArray(reinterpret_cast<const char*>(record.data()), qsizetype(record.size()))))
+        return false;
     const std::int64_t start = CurrentClock().monotonicMs();
     while (helper.state() != QProcess::NotRunning) {
         if (!helper.waitForFinished(HelperPollMs)) ProcessMessages();
@@ -66,4 +76,15 @@ bool appendThroughHelper(const RecordBytes& record) {
     }
     const int code = helper.exitCode();
     return helper.exitStatus() == QProcess::NormalExit && (code == AppendedAndSigned || code == AppendedUnsigned);
+}
+
+bool writeSittingThroughHelper(const QByteArray& sitting) {
+    QProcess helper;
+    if (!startHelper(helper, {QString::fromLatin1(HelperSittingArgument)}, sitting)) return false;
+    if (!helper.waitForFinished(int(HelperDeadlineMs))) {
+        helper.kill();
+        helper.waitForFinished();
+        return false;
+    }
+    return helper.exitStatus() == QProcess::NormalExit && helper.exitCode() == AppendedAndSigned;
 }

@@ -17,3 +17,10 @@ bool appendsThroughHelper(const QString& sharedFile);
 // Runs the helper with the record on its standard input, processing messages while it works.
 // True when the record was appended (signed or not).
 bool appendThroughHelper(const RecordBytes& record);
+
+// The helper's second job: the argument that asks for it.
+inline constexpr char HelperSittingArgument[] = "--sitting";
+
+// Runs the helper with a sitting's bytes; from the share copy's own thread, so it simply waits.
+// True when the sitting was written.
+bool writeSittingThroughHelper(const QByteArray& sitting);

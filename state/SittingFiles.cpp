@@ -1,6 +1,7 @@
 #include "SittingFiles.h"
 
 #include "PlainFile.h"
+#include "ResultsHelperClient.h"
 
 #include <QDir>
 #include <QTemporaryFile>
@@ -55,13 +56,15 @@ bool replaceFile(const QString& from, const QString& to) {
 
 QString sittingsFolderIn(const QString& folder) { return folder + QStringLiteral("sittings/"); }
 
-// The file is shared among accounts: the next student, or the teacher, reads and replaces it.
+// The file is shared among accounts: the next student, or the teacher, reads it and replaces it
+// by a rename, which the folder allows; writing into it is for the group alone, or a student
+// could give themselves the teacher's extra minutes.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
     QTemporaryFile temporary(path + QStringLiteral(".XXXXXX.part"));
     temporary.setAutoRemove(true);
     if (!temporary.open()) return false;
     temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                             QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+                             QFileDevice::WriteGroup | QFileDevice::ReadOther);
     if (temporary.write(bytes) != bytes.size() || !flushToDisk(temporary)) return false;
     temporary.close();
     if (beforeRename) beforeRename(temporary.fileName());
@@ -71,7 +74,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
 }
 
 bool writeSittingToShare(const QString& folder, const QString& fileName, const QByteArray& bytes) {
-    return QDir().mkpath(folder) && writeFileAtomically(folder + fileName, bytes);
+    if (QDir().mkpath(folder) && writeFileAtomically(folder + fileName, bytes)) return true;
+    return appendsThroughHelper(folder + fileName) && writeSittingThroughHelper(bytes);
 }
 
 void setShareSittingWriter(ShareSittingWriter writer) {

@@ -15,8 +15,8 @@ QString sittingsFolderIn(const QString& folder);
 // Writes the whole file or leaves the one before in place: temporary file, flush, rename.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
-// How a sitting's bytes reach the shared sittings folder. The default writes them atomically;
-// where the folder is protected a privileged helper takes its place.
+// How a sitting's bytes reach the shared sittings folder. The default writes them atomically, or
+// hands them to the results helper where the folder is closed to the student.
 using ShareSittingWriter = std::function<bool(const QString& folder, const QString& fileName, const QByteArray& bytes)>;
 bool writeSittingToShare(const QString& folder, const QString& fileName, const QByteArray& bytes);
 void setShareSittingWriter(ShareSittingWriter writer);  // empty puts writeSittingToShare back

@@ -297,4 +297,90 @@ TEST_F(HelperProgram, WithoutAKeyTheRecordIsStillAppendedAndSaysSo) {
     EXPECT_EQ(readIfPresent(results + "/" + today), asBytes(goodRecord()));
 }
 
+Sitting sittingOf(const char* lastName, std::uint64_t id = 0x1234abcd5678ef90) {
+    Sitting sitting;
+    sitting.id = id;
+    sitting.startedMs = sitting.savedMs = 1765000000000;
+    sitting.questionCount = sitting.answeredCount = 3;
+    sitting.testFileSize = 4096;
+    sitting.testFileHash.fill(7);
+    sitting.record = goodRecord(lastName);
+    sitting.testTitle = "Physics";
+    return sitting;
+}
+
+class HelperSittings : public HelperProgram {
+protected:
+    QString sittings = results + "/sittings";
+    QString fileOf(const Sitting& sitting) { return sittings + "/" + sitting.fileName(); }
+    Run put(const Sitting& sitting) { return run(encodeSitting(sitting), {HelperSittingArgument}); }
+};
+
+TEST_F(HelperSittings, KeepsASittingUnderItsAttemptsNameInAFolderOfTheGroup) {
+    Sitting sitting = sittingOf("Petrov");
+    ASSERT_EQ(put(sitting).exit, 0);
+    sitting.currentPosition = 2;
+    ASSERT_EQ(put(sitting).exit, 0);
+
+    EXPECT_EQ(readIfPresent(fileOf(sitting)), encodeSitting(sitting));
+    EXPECT_EQ(QDir(sittings).entryList(QDir::Files).size(), 1) << "no temporary file is left";
+    struct stat folder {}, file {};
+    ASSERT_EQ(::stat(QFile::encodeName(sittings).constData(), &folder), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(fileOf(sitting)).constData(), &file), 0);
+    EXPECT_EQ(folder.st_mode & 07777, 02775u);
+    EXPECT_EQ(file.st_mode & 07777, 0664u);
+}
+
+TEST_F(HelperSittings, AnotherStudentsSittingStaysAndNothingButASittingIsTaken) {
+    const Sitting mine = sittingOf("Petrov");
+    ASSERT_EQ(put(mine).exit, 0);
+    Sitting otherTest = sittingOf("Petrov");
+    otherTest.testFileHash.fill(8);
+    const struct {
+        const char* what;
+        QByteArray input;
+        int exit;
+    } cases[] = {
+        {"another student, the same attempt's name", encodeSitting(sittingOf("Sidorov")), 4},
+        {"the same student at another test", encodeSitting(otherTest), 4},
+        {"not a sitting", "hello", 2},
+        {"a sitting cut short", encodeSitting(mine).chopped(5), 2},
+        {"more than a sitting", QByteArray(qsizetype(MostSittingBytes) + 10, 'x'), 2},
+    };
+    for (const auto& c : cases) {
+        const Run result = run(c.input, {HelperSittingArgument});
+        EXPECT_EQ(result.exit, c.exit) << c.what << ": " << result.errors.toStdString();
+        EXPECT_EQ(readIfPresent(fileOf(mine)), encodeSitting(mine)) << c.what;
+    }
+}
+
+// What waits under the sitting's or the folder's name is never followed: a link to a student's
+// home is replaced, a folder an earlier version let students make is moved aside.
+TEST_F(HelperSittings, LinksAndFoldersOpenToAllAreNotWrittenThrough) {
+    const Sitting sitting = sittingOf("Petrov");
+    const QString victim = dir.filePath("victim.txt");
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a link as the sitting", [&] { QDir().mkpath(sittings); ASSERT_TRUE(QFile::link(victim, fileOf(sitting))); }},
+        {"a link as the folder", [&] { ASSERT_TRUE(QFile::link(dir.path(), sittings)); }},
+        {"a folder open to all", [&] { QDir().mkpath(sittings); ::chmod(QFile::encodeName(sittings).constData(), 0777); }},
+    };
+    for (const auto& c : cases) {
+        QDir(results).removeRecursively();
+        QDir().mkpath(results);
+        writeAll(victim, "homework");
+        c.plant();
+
+        const Run result = put(sitting);
+
+        EXPECT_EQ(result.exit, 0) << c.what << ": " << result.errors.toStdString();
+        EXPECT_EQ(readIfPresent(fileOf(sitting)), encodeSitting(sitting)) << c.what;
+        EXPECT_FALSE(QFileInfo(fileOf(sitting)).isSymLink()) << c.what;
+        EXPECT_EQ(readIfPresent(victim), "homework") << c.what;
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(sitting.fileName()))) << c.what;
+    }
+}
+
 }  // namespace

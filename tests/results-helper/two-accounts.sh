@@ -61,11 +61,17 @@ record Gamma | as "$b" "$work/bin/quizzard-results"; check "B saves after A clos
 check "the closed file was moved aside, still a results file" 'ls "$work"/results/*.aside-*.qzr >/dev/null 2>&1'
 check "the new day's file holds B's record" '[ "$(stat -c %s "$day")" = 3472 ]'
 
-# The student program as student A: the folder is closed to it, so it saves through the helper.
+# The student program as student A: the folder is closed to it, so it saves its record and keeps
+# its sitting through the helper.
 QUIZZARD_PROTECTED_HELPER=$work/bin/quizzard-results QUIZZARD_PROTECTED_RESULTS=$work/results \
   HOME=$work QT_QPA_PLATFORM=offscreen \
-  as "$a" "$test_results" --gtest_filter='SaveResults.ClosedSharedFolderIsWrittenThroughTheHelper' >"$work/gtest.log" 2>&1
-check "the student program saves through the helper" '[ $? = 0 ] && grep -q "PASSED  \] 1 test" "$work/gtest.log" || { cat "$work/gtest.log"; false; }'
+  as "$a" "$test_results" --gtest_filter='SaveResults.*ThroughTheHelper' >"$work/gtest.log" 2>&1
+check "the student program saves through the helper" '[ $? = 0 ] && grep -q "PASSED  \] 2 tests" "$work/gtest.log" || { cat "$work/gtest.log"; false; }'
+
+sitting=$(ls "$work"/results/sittings/*.qzs)
+check "the sitting is the helper's, 0664, in a folder of the group" \
+  '[ "$(stat -c %U:%G:%a "$sitting")" = "$owner:$group:664" ] && [ "$(stat -c %G:%a "$work/results/sittings")" = "$group:2775" ]'
+check "B cannot change A's sitting" '! as "$b" sh -c ": >\"$sitting\"" 2>/dev/null'
 
 echo "two accounts: $passed passed, $failures failed"
 [ "$failures" = 0 ]

@@ -6,6 +6,7 @@
 #include "ResultsHelperClient.h"
 #include "ResultsLockedFile.h"
 #include "SharedState.h"
+#include "SittingFiles.h"
 #include "TestDoubles.h"
 
 #include <QDir>
@@ -270,6 +271,34 @@ TEST_F(SaveResults, ClosedSharedFolderIsWrittenThroughTheHelper) {
     ASSERT_EQ(bytes.size(), before + qint64(RecordSize));
     EXPECT_EQ(recordAt(bytes, int(before / qint64(RecordSize))).LastName, "Petrov");
     EXPECT_EQ(readIfPresent(localFile).size(), int(RecordSize));
+}
+
+// The sitting of an attempt in progress reaches the same closed folder through the helper, which
+// keeps it in the folder's "sittings" for the teacher's live view. Run by two-accounts.sh too.
+TEST_F(SaveResults, SittingInAClosedSharedFolderIsWrittenThroughTheHelper) {
+    const QString helper = qEnvironmentVariable("QUIZZARD_PROTECTED_HELPER");
+    const QString protectedFolder = qEnvironmentVariable("QUIZZARD_PROTECTED_RESULTS");
+    if (helper.isEmpty() || protectedFolder.isEmpty()) GTEST_SKIP() << "run by tests/results-helper/two-accounts.sh";
+    setResultsHelperProgram(helper);
+    Sitting sitting;
+    sitting.id = 0x5eed;
+    sitting.questionCount = 1;
+    ResultRecord record;
+    record.LastName = "Petrov";
+    record.slot(1).QuestionRow = 1;
+    record.slot(1).AnswerOrder = {1, 2, 3, 4, 5};
+    sitting.record = encodeRecord(record);
+
+    bool written = false;
+    {
+        ShareCopy copy(sittingsFolderIn(protectedFolder + "/"));
+        copy.post(sitting.fileName(), sitting.id, encodeSitting(sitting));
+        written = copy.waitUntilWritten(20000);
+    }
+
+    setResultsHelperProgram({});
+    EXPECT_TRUE(written);
+    EXPECT_EQ(readIfPresent(protectedFolder + "/sittings/" + sitting.fileName()), encodeSitting(sitting));
 }
 
 class SaveResultsThroughLockLayer : public SaveResults {
