@@ -2,8 +2,10 @@
 # Feeds the record fuzz corpus to the test-hook helper on its standard input: every seed whole,
 # each of its 3472-byte slices, cut, lengthened or with a field's first byte set to 0xFF, into a results folder of its own. The
 # helper must answer each with an exit code of its own (0 signed, 2 refused, 5 unsigned) and no
-# sanitizer report. Needs root for a folder owned as installed; skipped (77) otherwise.
-#   record-corpus.sh HELPER ETC_FOLDER SEED...
+# sanitizer report. The sitting seeds after --sittings go to its second job the same way, whole,
+# cut and with bytes set to 0xFF (0 kept, 2 refused, 4 another student's). Needs root for a
+# folder owned as installed; skipped (77) otherwise.
+#   record-corpus.sh HELPER ETC_FOLDER SEED... --sittings SITTING_SEED...
 set -uo pipefail
 [ "$(id -u)" = 0 ] || { echo "SKIP: the results folder must be root's"; exit 77; }
 helper=$1 etc=$2
@@ -14,8 +16,12 @@ mkdir -p "$etc" "$work/results" "$work/inputs"
 chmod 755 "$work/results"
 printf '[params]\nResultsFilePath=%s/\n' "$work/results" >"$etc/param.ini"
 head -c 32 /dev/urandom >"$etc/results.key"
+record_seeds=() sitting_seeds=()
+while [ $# -gt 0 ] && [ "$1" != --sittings ]; do record_seeds+=("$1"); shift; done
+[ $# -gt 0 ] && shift
+sitting_seeds=("$@")
 n=0
-for seed in "$@"; do
+for seed in "${record_seeds[@]}"; do
     cp "$seed" "$work/inputs/$n-whole"
     size=$(stat -c %s "$seed")
     for ((at = 0; at + 3472 <= size; at += 3472)); do
@@ -31,14 +37,30 @@ for seed in "$@"; do
     n=$((n + 1))
 done
 : >"$work/inputs/empty"
+mkdir -p "$work/sittings"
+n=0
+for seed in "${sitting_seeds[@]}"; do
+    size=$(stat -c %s "$seed")
+    cp "$seed" "$work/sittings/$n-whole"
+    head -c $((size > 0 ? size - 1 : 0)) "$seed" >"$work/sittings/$n-short"
+    for at in 0 8 16 24 40 64 100 $((size / 2)) $((size - 5)); do
+        [ "$at" -ge 0 ] && [ "$at" -lt "$size" ] || continue
+        cp "$seed" "$work/sittings/$n-byte-$at"
+        printf '\377' | dd of="$work/sittings/$n-byte-$at" bs=1 seek="$at" conv=notrunc status=none
+    done
+    n=$((n + 1))
+done
 failures=0 runs=0
-for input in "$work"/inputs/*; do
-    "$helper" <"$input" 2>"$work/stderr"
-    code=$?
+feed() {
+    local codes=$1 input=$2; shift 2
+    "$helper" "$@" <"$input" 2>"$work/stderr"
+    local code=$?
     runs=$((runs + 1))
-    if ! [[ $code =~ ^(0|2|5)$ ]] || grep -q "Sanitizer" "$work/stderr"; then
+    if ! [[ $code =~ ^($codes)$ ]] || grep -q "Sanitizer" "$work/stderr"; then
         echo "FAIL: $(basename "$input"): exit $code"; cat "$work/stderr"; failures=$((failures + 1))
     fi
-done
-echo "record corpus through the helper: $runs inputs, $failures failed"
+}
+for input in "$work"/inputs/*; do feed "0|2|5" "$input"; done
+for input in "$work"/sittings/*; do feed "0|2|4" "$input" --sitting; done
+echo "record and sitting corpus through the helper: $runs inputs, $failures failed"
 [ "$failures" = 0 ]
