@@ -192,21 +192,27 @@ void EditedTest::moveQuestion(int from, int to) {
 }
 
 void EditedTest::insertQuestion(int at, EditedQuestionPtr question) {
+    emit questionsAboutToBeInserted(at, at);
     questions_.insert(questions_.begin() + at, std::move(question));
+    emit questionsInserted(at, at);
     emit questionsChanged();
 }
 
 EditedQuestionPtr EditedTest::takeQuestion(int index) {
     EditedQuestionPtr question = questions_.at(static_cast<std::size_t>(index));
+    emit questionsAboutToBeRemoved(index, index);
     questions_.erase(questions_.begin() + index);
+    emit questionsRemoved(index, index);
     emit questionsChanged();
     return question;
 }
 
 void EditedTest::relocateQuestion(int from, int to) {
+    emit questionAboutToBeMoved(from, to);
     EditedQuestionPtr question = questions_.at(static_cast<std::size_t>(from));
     questions_.erase(questions_.begin() + from);
     questions_.insert(questions_.begin() + to, std::move(question));
+    emit questionMoved(from, to);
     emit questionsChanged();
 }
 
@@ -225,12 +231,21 @@ void EditedTest::appendQuestions(const std::vector<AuthoredQuestion>& questions,
 }
 
 void EditedTest::appendQuestions(const std::vector<EditedQuestionPtr>& questions) {
+    if (questions.empty()) return;
+    const int first = questionCount();
+    const int last = first + static_cast<int>(questions.size()) - 1;
+    emit questionsAboutToBeInserted(first, last);
     questions_.insert(questions_.end(), questions.begin(), questions.end());
+    emit questionsInserted(first, last);
     emit questionsChanged();
 }
 
 void EditedTest::removeLastQuestions(int count) {
+    if (count <= 0) return;
+    const int first = questionCount() - count;
+    emit questionsAboutToBeRemoved(first, questionCount() - 1);
     questions_.erase(questions_.end() - count, questions_.end());
+    emit questionsRemoved(first, first + count - 1);
     emit questionsChanged();
 }
 
