@@ -539,27 +539,27 @@
             <translation>Duplicate question</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="6" />
+            <location filename="../EditedTest.cpp" line="6" />
             <source>Change settings</source>
             <translation>Change settings</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="31" />
+            <location filename="../EditedTest.cpp" line="31" />
             <source>Delete question</source>
             <translation>Delete question</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="34" />
+            <location filename="../EditedTest.cpp" line="34" />
             <source>Import questions</source>
             <translation>Import questions</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="37" />
+            <location filename="../EditedTest.cpp" line="37" />
             <source>Move question</source>
             <translation>Move question</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="40" />
+            <location filename="../EditedTest.cpp" line="40" />
             <source>Edit text</source>
             <translation>Edit text</translation>
         </message>

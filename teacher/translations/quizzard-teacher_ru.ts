@@ -543,27 +543,27 @@
             <translation>Копия вопроса</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="6" />
+            <location filename="../EditedTest.cpp" line="6" />
             <source>Change settings</source>
             <translation>Изменение настроек</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="31" />
+            <location filename="../EditedTest.cpp" line="31" />
             <source>Delete question</source>
             <translation>Удаление вопроса</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="34" />
+            <location filename="../EditedTest.cpp" line="34" />
             <source>Import questions</source>
             <translation>Импорт вопросов</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="37" />
+            <location filename="../EditedTest.cpp" line="37" />
             <source>Move question</source>
             <translation>Перемещение вопроса</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="40" />
+            <location filename="../EditedTest.cpp" line="40" />
             <source>Edit text</source>
             <translation>Правка текста</translation>
         </message>
