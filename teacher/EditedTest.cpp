@@ -4,9 +4,9 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "TestFile.h"
-#include "UndoCommands.h"
 
 #include <QTextDocument>
+#include <QUndoCommand>
 
 namespace {
 
@@ -37,6 +37,123 @@ AuthoredQuestion packedQuestion(AuthoredQuestion question) {
 QString firstLine(const QTextDocument& document) {
     const QString text = document.toPlainText().trimmed();
     return text.section(QChar('\n'), 0, 0).left(80);
+}
+
+// The undoable changes of an edited test: settings, the question list, and text edits, which
+// hand undo back to the QTextDocument that recorded them.
+class SettingsCommand : public QUndoCommand {
+public:
+    SettingsCommand(EditedTest& test, const TestSettings& before, const TestSettings& after);
+    void undo() override { test_.applySettings(before_); }
+    void redo() override { test_.applySettings(after_); }
+    int id() const override { return 1; }
+    bool mergeWith(const QUndoCommand* other) override;  // typing a title is one step
+
+private:
+    EditedTest& test_;
+    TestSettings before_, after_;
+};
+
+class InsertQuestionCommand : public QUndoCommand {
+public:
+    InsertQuestionCommand(EditedTest& test, int at, EditedQuestionPtr question, const QString& text);
+    void undo() override { test_.takeQuestion(at_); }
+    void redo() override { test_.insertQuestion(at_, question_); }
+
+private:
+    EditedTest& test_;
+    int at_;
+    EditedQuestionPtr question_;
+};
+
+class DeleteQuestionCommand : public QUndoCommand {
+public:
+    DeleteQuestionCommand(EditedTest& test, int index);
+    void undo() override { test_.insertQuestion(index_, question_); }
+    void redo() override { question_ = test_.takeQuestion(index_); }
+
+private:
+    EditedTest& test_;
+    int index_;
+    EditedQuestionPtr question_;
+};
+
+// Appended questions, imported from a question bank: one step however many they are.
+class AppendQuestionsCommand : public QUndoCommand {
+public:
+    AppendQuestionsCommand(EditedTest& test, std::vector<EditedQuestionPtr> questions);
+    void undo() override { test_.removeLastQuestions(static_cast<int>(questions_.size())); }
+    void redo() override { test_.appendQuestions(questions_); }
+
+private:
+    EditedTest& test_;
+    std::vector<EditedQuestionPtr> questions_;
+};
+
+// The question at from goes to index to, the others closing up behind it.
+class MoveQuestionCommand : public QUndoCommand {
+public:
+    MoveQuestionCommand(EditedTest& test, int from, int to);
+    void undo() override { test_.relocateQuestion(to_, from_); }
+    void redo() override { test_.relocateQuestion(from_, to_); }
+
+private:
+    EditedTest& test_;
+    int from_, to_;
+};
+
+class TextEditCommand : public QUndoCommand {
+public:
+    explicit TextEditCommand(QTextDocument& document);
+    void undo() override;
+    void redo() override;
+
+private:
+    QTextDocument& document_;
+    bool done_ = true;  // the document has made the edit already when the command is pushed
+};
+
+SettingsCommand::SettingsCommand(EditedTest& test, const TestSettings& before, const TestSettings& after)
+    : QUndoCommand(EditedTest::tr("Change settings")), test_(test), before_(before), after_(after) {}
+
+bool differOnlyInTitle(TestSettings a, const TestSettings& b) {
+    a.title = b.title;
+    return a.questionsPerTest == b.questionsPerTest && a.minutes == b.minutes && a.pointsTenths == b.pointsTenths &&
+           a.allowReturn == b.allowReturn && a.runningScore == b.runningScore;
+}
+
+bool SettingsCommand::mergeWith(const QUndoCommand* other) {
+    const auto* next = static_cast<const SettingsCommand*>(other);
+    // Only keystrokes in the title merge; every other change stays its own step.
+    if (!differOnlyInTitle(before_, after_) || !differOnlyInTitle(next->before_, next->after_)) return false;
+    after_ = next->after_;
+    return true;
+}
+
+InsertQuestionCommand::InsertQuestionCommand(EditedTest& test, int at, EditedQuestionPtr question,
+                                             const QString& text)
+    : QUndoCommand(text), test_(test), at_(at), question_(std::move(question)) {}
+
+DeleteQuestionCommand::DeleteQuestionCommand(EditedTest& test, int index)
+    : QUndoCommand(EditedTest::tr("Delete question")), test_(test), index_(index) {}
+
+AppendQuestionsCommand::AppendQuestionsCommand(EditedTest& test, std::vector<EditedQuestionPtr> questions)
+    : QUndoCommand(EditedTest::tr("Import questions")), test_(test), questions_(std::move(questions)) {}
+
+MoveQuestionCommand::MoveQuestionCommand(EditedTest& test, int from, int to)
+    : QUndoCommand(EditedTest::tr("Move question")), test_(test), from_(from), to_(to) {}
+
+TextEditCommand::TextEditCommand(QTextDocument& document)
+    : QUndoCommand(EditedTest::tr("Edit text")), document_(document) {}
+
+void TextEditCommand::undo() {
+    document_.undo();
+    done_ = false;
+}
+
+void TextEditCommand::redo() {
+    if (!done_) document_.redo();
+    done_ = true;
 }
 
 }  // namespace
@@ -192,21 +309,27 @@ void EditedTest::moveQuestion(int from, int to) {
 }
 
 void EditedTest::insertQuestion(int at, EditedQuestionPtr question) {
+    emit questionsAboutToBeInserted(at, at);
     questions_.insert(questions_.begin() + at, std::move(question));
+    emit questionsInserted(at, at);
     emit questionsChanged();
 }
 
 EditedQuestionPtr EditedTest::takeQuestion(int index) {
     EditedQuestionPtr question = questions_.at(static_cast<std::size_t>(index));
+    emit questionsAboutToBeRemoved(index, index);
     questions_.erase(questions_.begin() + index);
+    emit questionsRemoved(index, index);
     emit questionsChanged();
     return question;
 }
 
 void EditedTest::relocateQuestion(int from, int to) {
+    emit questionAboutToBeMoved(from, to);
     EditedQuestionPtr question = questions_.at(static_cast<std::size_t>(from));
     questions_.erase(questions_.begin() + from);
     questions_.insert(questions_.begin() + to, std::move(question));
+    emit questionMoved(from, to);
     emit questionsChanged();
 }
 
@@ -225,12 +348,21 @@ void EditedTest::appendQuestions(const std::vector<AuthoredQuestion>& questions,
 }
 
 void EditedTest::appendQuestions(const std::vector<EditedQuestionPtr>& questions) {
+    if (questions.empty()) return;
+    const int first = questionCount();
+    const int last = first + static_cast<int>(questions.size()) - 1;
+    emit questionsAboutToBeInserted(first, last);
     questions_.insert(questions_.end(), questions.begin(), questions.end());
+    emit questionsInserted(first, last);
     emit questionsChanged();
 }
 
 void EditedTest::removeLastQuestions(int count) {
+    if (count <= 0) return;
+    const int first = questionCount() - count;
+    emit questionsAboutToBeRemoved(first, questionCount() - 1);
     questions_.erase(questions_.end() - count, questions_.end());
+    emit questionsRemoved(first, first + count - 1);
     emit questionsChanged();
 }
 

@@ -88,7 +88,14 @@ signals:
     void aboutToReset();
     void reset();
     void settingsChanged();
-    void questionsChanged();
+    // Each change of the list in two steps, as Qt's models signal theirs: before and after.
+    void questionsAboutToBeInserted(int first, int last);
+    void questionsInserted(int first, int last);
+    void questionsAboutToBeRemoved(int first, int last);
+    void questionsRemoved(int first, int last);
+    void questionAboutToBeMoved(int from, int to);  // to: the index it ends at
+    void questionMoved(int from, int to);
+    void questionsChanged();  // after each change of the list
     void questionTextChanged(int index);
 
 private:

@@ -1,9 +1,13 @@
 #include "FileActions.h"
 
-#include "BankActions.h"
+#include "BankFormats.h"
+#include "BankReader.h"
 #include "EditedTest.h"
+#include "FileTypes.h"
 #include "JournalFolders.h"
 #include "RecentFiles.h"
+#include "RecoveryCopy.h"
+#include "TeacherDialogs.h"
 #include "TestDocumentFile.h"
 #include "TestFile.h"
 #include "TestFolder.h"
@@ -11,16 +15,10 @@
 #include "VersionedSave.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QStandardPaths>
+#include <QWidget>
 
 namespace {
-
-constexpr int RecoveryIntervalMs = 60 * 1000;
 
 TestDocument newDocument() {
     TestDocument document;
@@ -30,46 +28,57 @@ TestDocument newDocument() {
 
 }  // namespace
 
-FileActions::FileActions(EditedTest& test, QWidget& window) : QObject(&window), test_(test), window_(window) {
-    askUnsaved = [this] { return askUnsavedWithDialog(); };
-    askSavePath = [this] { return askSavePathWithDialog(); };
-    askHistoryChange = [this](const QString& title, int attempts) { return askHistoryChangeWithDialog(title, attempts); };
-    askRestore = [this] {
-        return QMessageBox::question(&window_, tr("Restore unsaved test"),
-                                     tr("The editor closed without saving a test last time. "
-                                        "Restore the unsaved copy?")) == QMessageBox::Yes;
-    };
-    recoveryTimer_.setInterval(RecoveryIntervalMs);
-    connect(&recoveryTimer_, &QTimer::timeout, this, &FileActions::writeRecoveryCopy);
-    recoveryTimer_.start();
-}
+FileActions::FileActions(EditedTest& test, BankReader& banks, std::function<int(const QString& title)> attemptsOf,
+                         QWidget& window)
+    : QObject(&window), test_(test), banks_(banks), attemptsOf_(std::move(attemptsOf)), window_(window),
+      recovery_(new RecoveryCopy(test, this)) {}
 
 void FileActions::setPath(const QString& path) {
     path_ = path;
     emit pathChanged(path_);
 }
 
-void FileActions::newTest() {
-    if (!confirmLoss()) return;
+bool FileActions::maybeSave() {
+    if (!test_.isModified()) return true;
+    switch (teacherDialogs().askUnsaved(window_)) {
+    case UnsavedChoice::Save: return save();
+    case UnsavedChoice::Discard: return true;
+    case UnsavedChoice::Cancel: return false;
+    }
+    return false;
+}
+
+bool FileActions::closeTest() {
+    if (!maybeSave()) return false;
     test_.load(newDocument());
     setPath(QString());
+    return true;
 }
 
 bool FileActions::open() {
-    if (!confirmLoss()) return false;
-    QString filter;
-    const QString path = QFileDialog::getOpenFileName(&window_, tr("Open test"), testsDialogFolder(path_),
-                                                      BankActions::openFilter(), &filter);
-    return !path.isEmpty() && openFile(path, BankActions::formatOfFilter(filter));
+    if (!maybeSave()) return false;
+    const FileChoice choice = teacherDialogs().askOpen(window_, testsDialogFolder(path_));
+    return !choice.path.isEmpty() && loadFile(choice.path, choice.format);
 }
 
 bool FileActions::openFile(const QString& path, const QString& bankFormat) {
-    if (openBank && (!bankFormat.isEmpty() || BankActions::isBankFile(path))) return openBank(path, bankFormat);
+    return maybeSave() && loadFile(path, bankFormat);
+}
+
+bool FileActions::openImported(const ImportResult& result) {
+    if (!maybeSave()) return false;
+    loadUnsaved(result.document, importNotes(result, false), importNotes(result, true));
+    return true;
+}
+
+bool FileActions::loadFile(const QString& path, const QString& bankFormat) {
+    if (!bankFormat.isEmpty() || isBankFile(path)) return loadBank(path, bankFormat);
     try {
         test_.load(readTestDocument(path, DocumentForm::Packed));
     } catch (const std::exception& error) {
-        QMessageBox::critical(&window_, tr("Open test"),
-                              tr("Cannot open %1:\n%2").arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())));
+        teacherDialogs().showError(window_, tr("Open test"),
+                                   tr("Cannot open %1:\n%2")
+                                       .arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())));
         return false;
     }
     rememberRecentFile(path);
@@ -77,6 +86,16 @@ bool FileActions::openFile(const QString& path, const QString& bankFormat) {
     return true;
 }
 
+bool FileActions::loadBank(const QString& path, const QString& format) {
+    const std::optional<ImportResult> result = banks_.read(path, format, false);
+    if (!result) return false;
+    const bool imported = result->report.imported > 0;
+    if (imported) loadUnsaved(result->document, importNotes(*result, false), importNotes(*result, true));
+    banks_.report(path, *result);
+    return imported;
+}
+
+// A test that has no file yet, or is not in it: restored, or made from a question bank.
 void FileActions::loadUnsaved(const TestDocument& document, const std::vector<QString>& importWarnings,
                               const std::vector<QString>& importLosses) {
     test_.load(document, importWarnings, importLosses);
@@ -84,10 +103,24 @@ void FileActions::loadUnsaved(const TestDocument& document, const std::vector<QS
     setPath(QString());
 }
 
+void FileActions::offerRecovery() {
+    if (!RecoveryCopy::exists()) return;
+    if (teacherDialogs().askRestore(window_)) {
+        try {
+            // Restored work is in no file yet: closing asks about it like any unsaved change.
+            loadUnsaved(RecoveryCopy::read());
+            return;
+        } catch (const std::exception&) {
+            teacherDialogs().showWarning(window_, tr("Restore unsaved test"), tr("The unsaved copy cannot be read."));
+        }
+    }
+    recovery_->discard();
+}
+
 bool FileActions::save() { return path_.isEmpty() ? saveAs() : saveTo(path_); }
 
 bool FileActions::saveAs() {
-    QString path = askSavePath();
+    QString path = teacherDialogs().askSavePath(window_, path_.isEmpty() ? testsDialogFolder({}) : path_);
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += ".qzt";
     return saveTo(path);
@@ -107,15 +140,15 @@ bool FileActions::saveTo(const QString& path) {
 // open test's own file change what earlier attempts mean, and the teacher decides.
 HistoryAnswer FileActions::askAboutHistory(const QString& path) {
     const HistoryAnswer unchanged{HistoryChoice::SaveAnyway, {}};
-    if (path != path_ || !attemptsOf || !test_.movesOrDeletesFileRows()) return unchanged;
+    if (path != path_ || !attemptsOf_ || !test_.movesOrDeletesFileRows()) return unchanged;
     QString title;
     try {
         title = recordedTitleOf(path);
     } catch (const std::exception&) {
         return unchanged;  // a file that does not read is no test anyone has taken
     }
-    const int attempts = attemptsOf(title);
-    return attempts > 0 ? askHistoryChange(title, attempts) : unchanged;
+    const int attempts = attemptsOf_(title);
+    return attempts > 0 ? teacherDialogs().askHistoryChange(window_, title, attempts) : unchanged;
 }
 
 // The open file stays as the earlier attempts knew it; the changes go to a new file, under a
@@ -132,100 +165,13 @@ bool FileActions::writeTo(const QString& path) {
     try {
         saveKeepingVersions(path, test_.toPackedDocument(), versionsFolderOf(path, configuredVersionsFolder()));
     } catch (const std::exception& error) {
-        QMessageBox::critical(&window_, tr("Save test"),
-                              tr("The test was not saved to %1; the file there is unchanged.\n%2")
-                                  .arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())));
+        teacherDialogs().showError(window_, tr("Save test"),
+                                   tr("The test was not saved to %1; the file there is unchanged.\n%2")
+                                       .arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())));
         return false;
     }
     test_.markSaved();
-    QFile::remove(recoveryPath());
     rememberRecentFile(path);
     setPath(path);
     return true;
-}
-
-bool FileActions::closeTest() {
-    if (!confirmLoss()) return false;
-    QFile::remove(recoveryPath());
-    test_.load(newDocument());
-    setPath(QString());
-    return true;
-}
-
-bool FileActions::confirmLoss() {
-    if (!test_.isModified()) return true;
-    switch (askUnsaved()) {
-    case UnsavedChoice::Save: return save();
-    case UnsavedChoice::Discard: QFile::remove(recoveryPath()); return true;
-    case UnsavedChoice::Cancel: return false;
-    }
-    return false;
-}
-
-UnsavedChoice FileActions::askUnsavedWithDialog() {
-    QMessageBox box(QMessageBox::Warning, tr("Unsaved changes"),
-                    tr("The test has unsaved changes. Save them?"), QMessageBox::NoButton, &window_);
-    QPushButton* saveButton = box.addButton(tr("Save"), QMessageBox::AcceptRole);
-    QPushButton* discardButton = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
-    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
-    box.setDefaultButton(saveButton);
-    box.exec();
-    if (box.clickedButton() == saveButton) return UnsavedChoice::Save;
-    if (box.clickedButton() == discardButton) return UnsavedChoice::Discard;
-    return UnsavedChoice::Cancel;
-}
-
-HistoryAnswer FileActions::askHistoryChangeWithDialog(const QString& title, int attempts) {
-    QMessageBox box(QMessageBox::Warning, tr("Questions deleted or moved"),
-                    tr("The results folder holds %n attempt(s) of the test \"%1\". This save deletes or moves "
-                       "questions, so the rows those results name would hold other questions.",
-                       nullptr, attempts).arg(title),
-                    QMessageBox::NoButton, &window_);
-    box.setInformativeText(tr("Save as a new test: this file stays as the students saw it, and the changes go "
-                              "to a new file with a new title.\nSave anyway: the file is replaced; the journal "
-                              "shows earlier attempts with the version kept in the versions folder."));
-    QPushButton* newTest = box.addButton(tr("Save as a new test..."), QMessageBox::AcceptRole);
-    QPushButton* anyway = box.addButton(tr("Save anyway"), QMessageBox::DestructiveRole);
-    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
-    box.setDefaultButton(newTest);
-    box.exec();
-    if (box.clickedButton() == anyway) return {HistoryChoice::SaveAnyway, {}};
-    if (box.clickedButton() != newTest) return {HistoryChoice::Cancel, {}};
-    bool accepted = false;
-    const QString newTitle = QInputDialog::getText(&window_, tr("Save as a new test"), tr("Title of the new test:"),
-                                                   QLineEdit::Normal, tr("%1 (new)").arg(title), &accepted);
-    return accepted ? HistoryAnswer{HistoryChoice::SaveAsNewTest, newTitle} : HistoryAnswer{};
-}
-
-QString FileActions::askSavePathWithDialog() {
-    const QString suggested = path_.isEmpty() ? testsDialogFolder({}) : path_;
-    return QFileDialog::getSaveFileName(&window_, tr("Save test as"), suggested, tr("Tests (*.qzt)"));
-}
-
-QString FileActions::recoveryPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/recovery.qzt";
-}
-
-void FileActions::writeRecoveryCopy() {
-    if (!test_.isModified()) return;
-    QDir().mkpath(QFileInfo(recoveryPath()).path());
-    try {
-        writeTestDocument(recoveryPath(), test_.toPackedDocument());
-    } catch (const std::exception&) {
-        // The copy is a courtesy: the teacher still has the open document and Save.
-    }
-}
-
-void FileActions::offerRecovery() {
-    if (!QFileInfo::exists(recoveryPath())) return;
-    if (askRestore()) {
-        try {
-            // Restored work is in no file yet: closing asks about it like any unsaved change.
-            loadUnsaved(readTestDocument(recoveryPath(), DocumentForm::Packed));
-            return;
-        } catch (const std::exception&) {
-            QMessageBox::warning(&window_, tr("Restore unsaved test"), tr("The unsaved copy cannot be read."));
-        }
-    }
-    QFile::remove(recoveryPath());
 }

@@ -1,78 +1,61 @@
 #pragma once
-// New, Open, Save, Save As and Close of the edited test, the question before losing changes,
-// and the recovery copy written every minute while changes are unsaved. A save keeps the file it
+// New, Open, Save, Save As and Close of the edited test. Everything that replaces the test in the
+// editor (a new test, a test file, a question bank opened or imported as a new test, the copy of
+// unsaved work) goes through here, and asks about unsaved changes first. A save keeps the file it
 // replaces in the versions folder, and asks first when it deletes or moves questions of a test
 // that students have taken.
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 #include <vector>
 
+class BankReader;
 class EditedTest;
+class RecoveryCopy;
 class QWidget;
+struct HistoryAnswer;
+struct ImportResult;
 struct TestDocument;
-
-enum class UnsavedChoice { Save, Discard, Cancel };
-enum class HistoryChoice { SaveAsNewTest, SaveAnyway, Cancel };
-struct HistoryAnswer {
-    HistoryChoice choice = HistoryChoice::Cancel;
-    QString newTitle;  // of the new test
-};
-
 
 class FileActions : public QObject {
     Q_OBJECT
 public:
-    FileActions(EditedTest& test, QWidget& window);
+    // attemptsOf: how many attempts of a test title the journal's results folder holds.
+    FileActions(EditedTest& test, BankReader& banks, std::function<int(const QString& title)> attemptsOf,
+                QWidget& window);
     const QString& path() const { return path_; }
 
-    void newTest();
-    bool open();
-    // A test file, or a question bank through openBank: in the format chosen in the dialog, or
-    // as its name or content tells.
+    bool maybeSave();  // true when nothing unsaved is lost, or the teacher chose so
+    bool open();  // asks for the file
+    // A test file, or a question bank opened as a new unsaved test: in the format given, or as its
+    // name or content tells.
     bool openFile(const QString& path, const QString& bankFormat = {});
-    // A test that has no file yet, or is not in it: restored, or made from a question bank.
-    void loadUnsaved(const TestDocument& document, const std::vector<QString>& importWarnings = {},
-                     const std::vector<QString>& importLosses = {});
+    bool openImported(const ImportResult& result);  // as a new unsaved test
     bool save();
     bool saveAs();
     bool saveTo(const QString& path);
-    bool closeTest();     // asks about unsaved changes; false when the teacher cancels
-    bool confirmLoss();   // true when nothing unsaved is lost, or the teacher chose so
-
-    // Replaceable for tests: the Save / Discard / Cancel question, the Save As file name, and
-    // whether to restore the recovery copy.
-    std::function<UnsavedChoice()> askUnsaved;
-    std::function<QString()> askSavePath;
-    std::function<bool()> askRestore;
-    // Asked before a save deletes or moves questions of the test with that title, of which the
-    // results folder holds that many attempts.
-    std::function<HistoryAnswer(const QString& title, int attempts)> askHistoryChange;
-    // How many attempts of a test title the journal's results folder holds; set by the window.
-    std::function<int(const QString& title)> attemptsOf;
-    // Opens a question bank as a new test; set by the window.
-    std::function<bool(const QString& path, const QString& format)> openBank;
-
-    static QString recoveryPath();
-    void offerRecovery();
-    void writeRecoveryCopy();
+    bool closeTest();  // the editor then holds a new test, as after New
+    void offerRecovery();  // of the copy of work left unsaved last time, if there is one
+    RecoveryCopy& recoveryCopy() { return *recovery_; }
 
 signals:
     void pathChanged(const QString& path);
 
 private:
+    bool loadFile(const QString& path, const QString& bankFormat);
+    bool loadBank(const QString& path, const QString& format);
+    void loadUnsaved(const TestDocument& document, const std::vector<QString>& importWarnings = {},
+                     const std::vector<QString>& importLosses = {});
     void setPath(const QString& path);
     bool writeTo(const QString& path);
     HistoryAnswer askAboutHistory(const QString& path);
     bool saveAsNewTest(const QString& title);
-    UnsavedChoice askUnsavedWithDialog();
-    HistoryAnswer askHistoryChangeWithDialog(const QString& title, int attempts);
-    QString askSavePathWithDialog();
 
     EditedTest& test_;
+    BankReader& banks_;
+    std::function<int(const QString& title)> attemptsOf_;
     QWidget& window_;
+    RecoveryCopy* recovery_;
     QString path_;
-    QTimer recoveryTimer_;
 };

@@ -61,7 +61,6 @@ QuestionList::QuestionList(EditedTest& test, QWidget* parent)
     layout->addWidget(list_);
     layout->addLayout(buttons);
 
-    list_->moveQuestion = [this](int from, int to) { moveQuestion(from, to); };
     connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { emit currentQuestionChanged(current.row()); });
     // A search reads every document: it waits for a pause in the typing.
@@ -70,24 +69,21 @@ QuestionList::QuestionList(EditedTest& test, QWidget* parent)
     connect(&searchDelay_, &QTimer::timeout, this, &QuestionList::applySearch);
     connect(search_, &QLineEdit::textChanged, &searchDelay_, qOverload<>(&QTimer::start));
     connect(problemsOnly_, &QCheckBox::toggled, this, &QuestionList::applySearch);
-    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { lastCurrent_ = currentQuestion(); });
-    connect(model_, &QAbstractItemModel::modelReset, this, &QuestionList::restoreCurrent);
+    // The current question follows its row through the list's changes; a test opened anew starts
+    // at its first question, and questions coming into an empty list make the first of them current.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        selectQuestion(0);
+        applySearch();
+    });
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first) {
+        if (currentQuestion() < 0) selectQuestion(first);
+        applySearch();
+    });
 }
 
 int QuestionList::currentQuestion() const { return list_->currentIndex().row(); }
 
 void QuestionList::selectQuestion(int index) { list_->setCurrentIndex(model_->index(index)); }
-
-// After the list changed the same place stays current, or the last question when it is gone.
-void QuestionList::restoreCurrent() {
-    const int row = std::min(std::max(lastCurrent_, 0), test_.questionCount() - 1);
-    {
-        const QSignalBlocker blocker(list_->selectionModel());
-        selectQuestion(row);
-    }
-    emit currentQuestionChanged(currentQuestion());
-    applySearch();
-}
 
 bool QuestionList::hasProblem(int index) const { return !test_.problems(index).isEmpty(); }
 
@@ -121,24 +117,22 @@ void QuestionList::duplicateQuestion() {
     selectQuestion(index + 1);
 }
 
+// The question after the deleted one takes its place as the current one, or the last when it was last.
 void QuestionList::deleteQuestion() {
     const int index = currentQuestion();
-    if (index >= 0) test_.deleteQuestion(index);
-}
-
-void QuestionList::moveQuestion(int from, int to) {
-    test_.moveQuestion(from, to);
-    selectQuestion(to);
+    if (index < 0) return;
+    test_.deleteQuestion(index);
+    if (index < test_.questionCount()) selectQuestion(index);
 }
 
 void QuestionList::moveUp() {
     const int index = currentQuestion();
-    if (index > 0) moveQuestion(index, index - 1);
+    if (index > 0) model_->moveRow({}, index, {}, index - 1);
 }
 
 void QuestionList::moveDown() {
     const int index = currentQuestion();
-    if (index >= 0 && index + 1 < test_.questionCount()) moveQuestion(index, index + 1);
+    if (index >= 0 && index + 1 < test_.questionCount()) model_->moveRow({}, index, {}, index + 2);
 }
 
 bool QuestionList::selectNextProblem() {

@@ -25,14 +25,12 @@ public:
     void deleteQuestion();
     void moveUp();
     void moveDown();
-    void moveQuestion(int from, int to);
     bool selectNextProblem();  // after the current question, from the top past the last; false when none
 
 signals:
     void currentQuestionChanged(int index);
 
 private:
-    void restoreCurrent();
     void applySearch();
     bool hasProblem(int index) const;
 
@@ -42,5 +40,4 @@ private:
     QLineEdit* search_;
     QCheckBox* problemsOnly_;
     QTimer searchDelay_;
-    int lastCurrent_ = 0;
 };

@@ -22,13 +22,44 @@ QIcon blankIcon() {
 }  // namespace
 
 QuestionListModel::QuestionListModel(EditedTest& test, QObject* parent) : QAbstractListModel(parent), test_(test) {
-    const auto resetAll = [this] {
-        beginResetModel();
-        endResetModel();
-    };
-    connect(&test_, &EditedTest::reset, this, resetAll);
-    connect(&test_, &EditedTest::questionsChanged, this, resetAll);
+    connect(&test_, &EditedTest::aboutToReset, this, &QuestionListModel::beginResetModel);
+    connect(&test_, &EditedTest::reset, this, &QuestionListModel::endResetModel);
+    connect(&test_, &EditedTest::questionsAboutToBeInserted, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&test_, &EditedTest::questionsInserted, this, [this](int, int last) {
+        endInsertRows();
+        renumberFrom(last + 1);
+    });
+    connect(&test_, &EditedTest::questionsAboutToBeRemoved, this,
+            [this](int first, int last) { beginRemoveRows({}, first, last); });
+    connect(&test_, &EditedTest::questionsRemoved, this, [this](int first, int) {
+        endRemoveRows();
+        renumberFrom(first);
+    });
+    connect(&test_, &EditedTest::questionAboutToBeMoved, this, [this](int from, int to) {
+        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    });
+    connect(&test_, &EditedTest::questionMoved, this, [this](int from, int to) {
+        endMoveRows();
+        const int first = std::min(from, to), last = std::max(from, to);
+        emit dataChanged(index(first), index(last), {Qt::DisplayRole});
+    });
     connect(&test_, &EditedTest::questionTextChanged, this, [this](int row) { emit dataChanged(index(row), index(row)); });
+}
+
+// Each row shows its number: the rows after a change take new ones.
+void QuestionListModel::renumberFrom(int row) {
+    if (row < rowCount()) emit dataChanged(index(row), index(rowCount() - 1), {Qt::DisplayRole});
+}
+
+bool QuestionListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                                 const QModelIndex& destinationParent, int destinationChild) {
+    if (sourceParent.isValid() || destinationParent.isValid() || count != 1) return false;
+    if (sourceRow < 0 || sourceRow >= rowCount() || destinationChild < 0 || destinationChild > rowCount()) return false;
+    const int to = destinationChild > sourceRow ? destinationChild - 1 : destinationChild;
+    if (to == sourceRow) return false;
+    test_.moveQuestion(sourceRow, to);
+    return true;
 }
 
 int QuestionListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : test_.questionCount(); }

@@ -15,20 +15,18 @@ QuestionListView::QuestionListView(QWidget* parent) : QListView(parent) {
     setDefaultDropAction(Qt::MoveAction);
 }
 
-int QuestionListView::dropTarget(int from, const QPoint& point) const {
+int QuestionListView::dropRow(const QPoint& point) const {
     const QModelIndex index = indexAt(point);
-    int before = model()->rowCount();  // below the last item: to the end
-    if (index.isValid()) before = point.y() < visualRect(index).center().y() ? index.row() : index.row() + 1;
-    return before > from ? before - 1 : before;
+    if (!index.isValid()) return model()->rowCount();  // below the last item: to the end
+    return point.y() < visualRect(index).center().y() ? index.row() : index.row() + 1;
 }
 
 void QuestionListView::dropEvent(QDropEvent* event) {
     const int from = currentIndex().row();
     if (from < 0) return event->ignore();
-    const int to = dropTarget(from, event->position().toPoint());
-    // Taken, but not reported as a move: the dragging side would then remove the item it thinks it
-    // moved, from a list that the edited test has already rebuilt.
+    // Taken, but not reported as a move: the dragging side would then ask the model to remove the
+    // rows it thinks it moved, which the model has moved already.
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
-    if (to != from && moveQuestion) moveQuestion(from, to);
+    model()->moveRow({}, from, {}, dropRow(event->position().toPoint()));
 }

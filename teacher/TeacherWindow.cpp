@@ -1,6 +1,7 @@
 #include "TeacherWindow.h"
 
 #include "BankActions.h"
+#include "BankReader.h"
 #include "EditedTest.h"
 #include "FileActions.h"
 #include "FormatToolBar.h"
@@ -29,8 +30,10 @@
 #include <QVBoxLayout>
 
 TeacherWindow::TeacherWindow(QWidget* parent)
-    : QMainWindow(parent), test_(new EditedTest(this)), files_(new FileActions(*test_, *this)),
-      banks_(new BankActions(*test_, *files_, *this)),
+    : QMainWindow(parent), test_(new EditedTest(this)), bankReader_(new BankReader(*this)),
+      files_(new FileActions(
+          *test_, *bankReader_, [this](const QString& title) { return journal_->attemptsOf(title); }, *this)),
+      banks_(new BankActions(*test_, *files_, *bankReader_, *this)),
       tabs_(new QTabWidget), format_(new FormatToolBar(this)), trial_(new TestTrial(this)),
       journal_(new JournalWidget) {
     setObjectName("teacherWindow");
@@ -48,8 +51,6 @@ TeacherWindow::TeacherWindow(QWidget* parent)
     format_->setTarget(editor_->activeEditor());
     connect(editor_, &QuestionEditor::activeEditorChanged, format_, &FormatToolBar::setTarget);
     connect(tabs_, &QTabWidget::currentChanged, this, &TeacherWindow::showToolsOfTab);
-    files_->openBank = [this](const QString& path, const QString& format) { return banks_->openBank(path, format); };
-    files_->attemptsOf = [this](const QString& title) { return journal_->attemptsOf(title); };
     connect(files_, &FileActions::pathChanged, this, &TeacherWindow::showTitle);
     connect(&test_->undoStack(), &QUndoStack::cleanChanged, this, &TeacherWindow::showTitle);
     connect(test_, &EditedTest::questionsChanged, this, &TeacherWindow::showStatus);
@@ -60,7 +61,7 @@ TeacherWindow::TeacherWindow(QWidget* parent)
     // A test opened or made anew is typed into from its question on; loading disables the
     // editors for a moment, which would leave the focus in the format bar.
     connect(test_, &EditedTest::reset, this, [this] { editor_->editor(0)->setFocus(); });
-    files_->newTest();
+    files_->closeTest();
     showTitle();
     showStatus();
     restoreWindowState();
@@ -91,7 +92,7 @@ void TeacherWindow::makeFileMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&File"));
     QToolBar* bar = addToolBar(tr("File"));
     bar->setObjectName("fileToolBar");
-    QAction* newAction = menu->addAction(tr("&New"), QKeySequence::New, files_, &FileActions::newTest);
+    QAction* newAction = menu->addAction(tr("&New"), QKeySequence::New, files_, [this] { files_->closeTest(); });
     QAction* openAction = menu->addAction(tr("&Open…"), QKeySequence::Open, files_, [this] { files_->open(); });
     recentMenu_ = menu->addMenu(tr("Open &recent"));
     connect(recentMenu_, &QMenu::aboutToShow, this, &TeacherWindow::showRecentFiles);
@@ -193,7 +194,7 @@ void TeacherWindow::showRecentFiles() {
     recentMenu_->clear();
     for (const QString& path : recentFiles())
         recentMenu_->addAction(QDir::toNativeSeparators(path), this, [this, path] {
-            if (files_->confirmLoss()) files_->openFile(path);
+            files_->openFile(path);
         });
     recentMenu_->setEnabled(true);
 }
@@ -216,7 +217,8 @@ void TeacherWindow::restoreWindowState() {
 }
 
 void TeacherWindow::closeEvent(QCloseEvent* event) {
-    if (!files_->confirmLoss()) {
+    // Closed like any test, so that its unsaved work is saved or given up and nothing of it stays behind.
+    if (!files_->closeTest()) {
         event->ignore();
         return;
     }

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 class BankActions;
+class BankReader;
 class EditedTest;
 class FileActions;
 class FormatToolBar;
@@ -53,6 +54,7 @@ private:
     void restoreWindowState();
 
     EditedTest* test_;
+    BankReader* bankReader_;
     FileActions* files_;
     BankActions* banks_;
     QTabWidget* tabs_;

@@ -145,36 +145,6 @@
             <translation>JSON description</translation>
         </message>
         <message>
-            <location filename="../BankActions.cpp" line="52" />
-            <source>All files (*)</source>
-            <translation>All files (*)</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="87" />
-            <source>Tests and question banks (%1)</source>
-            <translation>Tests and question banks (%1)</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="87" />
-            <source>Tests (*.qzt)</source>
-            <translation>Tests (*.qzt)</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="95" />
-            <location filename="../BankActions.cpp" line="171" />
-            <location filename="../BankActions.cpp" line="186" />
-            <location filename="../BankActions.cpp" line="214" />
-            <source>Import questions</source>
-            <translation>Import questions</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="95" />
-            <source>Nothing was imported from %1:
-%2</source>
-            <translation>Nothing was imported from %1:
-%2</translation>
-        </message>
-        <message>
             <location filename="../BankActions.cpp" line="103" />
             <source>%1 questions imported, %2 with warnings, %3 skipped.</source>
             <translation>%1 questions imported, %2 with warnings, %3 skipped.</translation>
@@ -197,54 +167,6 @@
             <location filename="../BankActions.cpp" line="158" />
             <source>%1 questions exported to %2.</source>
             <translation>%1 questions exported to %2.</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="172" />
-            <source>Make a new test of the imported questions, or append them to the open test?</source>
-            <translation>Make a new test of the imported questions, or append them to the open test?</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="175" />
-            <source>New test</source>
-            <translation>New test</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="176" />
-            <source>Append</source>
-            <translation>Append</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="187" />
-            <source>Question banks (%1)</source>
-            <translation>Question banks (%1)</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="138" />
-            <source>Reading %1…</source>
-            <translation>Reading %1…</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="138" />
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-        <message numerus="yes">
-            <location filename="../BankActions.cpp" line="145" />
-            <source>Reading %1: %n question(s) so far…</source>
-            <translation>
-                <numerusform>Reading %1: %n question so far…</numerusform>
-                <numerusform>Reading %1: %n questions so far…</numerusform>
-            </translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="169" />
-            <source>%1 questions imported, %2 skipped, %3 with something dropped.</source>
-            <translation>%1 questions imported, %2 skipped, %3 with something dropped.</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="258" />
-            <source>Keep questions with more than five answers: the correct one and the first four wrong ones</source>
-            <translation>Keep questions with more than five answers: the correct one and the first four wrong ones</translation>
         </message>
     </context>
     <context>
@@ -554,6 +476,44 @@
         </message>
     </context>
     <context>
+        <name>BankReader</name>
+        <message>
+            <location filename="../BankReader.cpp" line="32" />
+            <source>Import questions</source>
+            <translation>Import questions</translation>
+        </message>
+        <message>
+            <location filename="../BankReader.cpp" line="33" />
+            <source>Nothing was imported from %1:
+%2</source>
+            <translation>Nothing was imported from %1:
+%2</translation>
+        </message>
+        <message>
+            <location filename="../BankReader.cpp" line="74" />
+            <source>Reading %1…</source>
+            <translation>Reading %1…</translation>
+        </message>
+        <message>
+            <location filename="../BankReader.cpp" line="74" />
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../BankReader.cpp" line="81" />
+            <source>Reading %1: %n question(s) so far…</source>
+            <translation>
+                <numerusform>Reading %1: %n question so far…</numerusform>
+                <numerusform>Reading %1: %n questions so far…</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../BankReader.cpp" line="91" />
+            <source>%1 questions imported, %2 skipped, %3 with something dropped.</source>
+            <translation>%1 questions imported, %2 skipped, %3 with something dropped.</translation>
+        </message>
+    </context>
+    <context>
         <name>CsvFormat</name>
         <message>
             <location filename="../../authoring/formats/CsvFormat.cpp" line="70" />
@@ -579,27 +539,27 @@
             <translation>Duplicate question</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="6" />
+            <location filename="../EditedTest.cpp" line="6" />
             <source>Change settings</source>
             <translation>Change settings</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="31" />
+            <location filename="../EditedTest.cpp" line="31" />
             <source>Delete question</source>
             <translation>Delete question</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="34" />
+            <location filename="../EditedTest.cpp" line="34" />
             <source>Import questions</source>
             <translation>Import questions</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="37" />
+            <location filename="../EditedTest.cpp" line="37" />
             <source>Move question</source>
             <translation>Move question</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="40" />
+            <location filename="../EditedTest.cpp" line="40" />
             <source>Edit text</source>
             <translation>Edit text</translation>
         </message>
@@ -642,100 +602,38 @@
 %2</translation>
         </message>
         <message>
-            <location filename="../FileActions.cpp" line="123" />
-            <source>Unsaved changes</source>
-            <translation>Unsaved changes</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="124" />
-            <source>The test has unsaved changes. Save them?</source>
-            <translation>The test has unsaved changes. Save them?</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="125" />
-            <source>Save</source>
-            <translation>Save</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="126" />
-            <source>Discard</source>
-            <translation>Discard</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="127" />
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="137" />
-            <source>Save test as</source>
-            <translation>Save test as</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="137" />
-            <source>Tests (*.qzt)</source>
-            <translation>Tests (*.qzt)</translation>
-        </message>
-        <message>
             <location filename="../FileActions.cpp" line="32" />
             <location filename="../FileActions.cpp" line="162" />
             <source>Restore unsaved test</source>
             <translation>Restore unsaved test</translation>
         </message>
         <message>
-            <location filename="../FileActions.cpp" line="33" />
-            <source>The editor closed without saving a test last time. Restore the unsaved copy?</source>
-            <translation>The editor closed without saving a test last time. Restore the unsaved copy?</translation>
-        </message>
-        <message>
             <location filename="../FileActions.cpp" line="162" />
             <source>The unsaved copy cannot be read.</source>
             <translation>The unsaved copy cannot be read.</translation>
         </message>
+    </context>
+    <context>
+        <name>FileTypes</name>
         <message>
-            <location filename="../FileActions.cpp" line="177" />
-            <source>Questions deleted or moved</source>
-            <translation>Questions deleted or moved</translation>
-        </message>
-        <message numerus="yes">
-            <location filename="../FileActions.cpp" line="178" />
-            <source>The results folder holds %n attempt(s) of the test "%1". This save deletes or moves questions, so the rows those results name would hold other questions.</source>
-            <translation>
-                <numerusform>The results folder holds %n attempt of the test "%1". This save deletes or moves questions, so the rows those results name would hold other questions.</numerusform>
-                <numerusform>The results folder holds %n attempts of the test "%1". This save deletes or moves questions, so the rows those results name would hold other questions.</numerusform>
-            </translation>
+            <location filename="../FileTypes.cpp" line="25" />
+            <source>All files (*)</source>
+            <translation>All files (*)</translation>
         </message>
         <message>
-            <location filename="../FileActions.cpp" line="182" />
-            <source>Save as a new test: this file stays as the students saw it, and the changes go to a new file with a new title.
-Save anyway: the file is replaced; the journal shows earlier attempts with the version kept in the versions folder.</source>
-            <translation>Save as a new test: this file stays as the students saw it, and the changes go to a new file with a new title.
-Save anyway: the file is replaced; the journal shows earlier attempts with the version kept in the versions folder.</translation>
+            <location filename="../FileTypes.cpp" line="30" />
+            <source>Tests (*.qzt)</source>
+            <translation>Tests (*.qzt)</translation>
         </message>
         <message>
-            <location filename="../FileActions.cpp" line="185" />
-            <source>Save as a new test...</source>
-            <translation>Save as a new test...</translation>
+            <location filename="../FileTypes.cpp" line="33" />
+            <source>Tests and question banks (%1)</source>
+            <translation>Tests and question banks (%1)</translation>
         </message>
         <message>
-            <location filename="../FileActions.cpp" line="186" />
-            <source>Save anyway</source>
-            <translation>Save anyway</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="193" />
-            <source>Save as a new test</source>
-            <translation>Save as a new test</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="193" />
-            <source>Title of the new test:</source>
-            <translation>Title of the new test:</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="194" />
-            <source>%1 (new)</source>
-            <translation>%1 (new)</translation>
+            <location filename="../FileTypes.cpp" line="37" />
+            <source>Question banks (%1)</source>
+            <translation>Question banks (%1)</translation>
         </message>
     </context>
     <context>
@@ -2238,6 +2136,129 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <location filename="../SettingsPanel.cpp" line="96" />
             <source>The student program will not accept this test: the file needs more questions than a test asks (%1 in the file, %2 per test).</source>
             <translation>The student program will not accept this test: the file needs more questions than a test asks (%1 in the file, %2 per test).</translation>
+        </message>
+    </context>
+    <context>
+        <name>TeacherDialogs</name>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="44" />
+            <source>Unsaved changes</source>
+            <translation>Unsaved changes</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="44" />
+            <source>The test has unsaved changes. Save them?</source>
+            <translation>The test has unsaved changes. Save them?</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="46" />
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="47" />
+            <source>Discard</source>
+            <translation>Discard</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="48" />
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="57" />
+            <source>Restore unsaved test</source>
+            <translation>Restore unsaved test</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="58" />
+            <source>The editor closed without saving a test last time. Restore the unsaved copy?</source>
+            <translation>The editor closed without saving a test last time. Restore the unsaved copy?</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="63" />
+            <source>Questions deleted or moved</source>
+            <translation>Questions deleted or moved</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../TeacherDialogs.cpp" line="64" />
+            <source>The results folder holds %n attempt(s) of the test "%1". This save deletes or moves questions, so the rows those results name would hold other questions.</source>
+            <translation>
+                <numerusform>The results folder holds %n attempt of the test "%1". This save deletes or moves questions, so the rows those results name would hold other questions.</numerusform>
+                <numerusform>The results folder holds %n attempts of the test "%1". This save deletes or moves questions, so the rows those results name would hold other questions.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="68" />
+            <source>Save as a new test: this file stays as the students saw it, and the changes go to a new file with a new title.
+Save anyway: the file is replaced; the journal shows earlier attempts with the version kept in the versions folder.</source>
+            <translation>Save as a new test: this file stays as the students saw it, and the changes go to a new file with a new title.
+Save anyway: the file is replaced; the journal shows earlier attempts with the version kept in the versions folder.</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="71" />
+            <source>Save as a new test...</source>
+            <translation>Save as a new test...</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="72" />
+            <source>Save anyway</source>
+            <translation>Save anyway</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="79" />
+            <source>Save as a new test</source>
+            <translation>Save as a new test</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="79" />
+            <source>Title of the new test:</source>
+            <translation>Title of the new test:</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="80" />
+            <source>%1 (new)</source>
+            <translation>%1 (new)</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="86" />
+            <source>Open test</source>
+            <translation>Open test</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="91" />
+            <source>Save test as</source>
+            <translation>Save test as</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="96" />
+            <source>Import questions</source>
+            <translation>Import questions</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="100" />
+            <source>Keep questions with more than five answers: the correct one and the first four wrong ones</source>
+            <translation>Keep questions with more than five answers: the correct one and the first four wrong ones</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="110" />
+            <source>Make a new test of the imported questions, or append them to the open test?</source>
+            <translation>Make a new test of the imported questions, or append them to the open test?</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="113" />
+            <source>New test</source>
+            <translation>New test</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="114" />
+            <source>Append</source>
+            <translation>Append</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="126" />
+            <source>Export questions</source>
+            <translation>Export questions</translation>
         </message>
     </context>
     <context>

@@ -145,36 +145,6 @@
             <translation>Описание JSON</translation>
         </message>
         <message>
-            <location filename="../BankActions.cpp" line="52" />
-            <source>All files (*)</source>
-            <translation>Все файлы (*)</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="87" />
-            <source>Tests and question banks (%1)</source>
-            <translation>Тесты и банки вопросов (%1)</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="87" />
-            <source>Tests (*.qzt)</source>
-            <translation>Тесты (*.qzt)</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="95" />
-            <location filename="../BankActions.cpp" line="171" />
-            <location filename="../BankActions.cpp" line="186" />
-            <location filename="../BankActions.cpp" line="214" />
-            <source>Import questions</source>
-            <translation>Импорт вопросов</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="95" />
-            <source>Nothing was imported from %1:
-%2</source>
-            <translation>Из %1 ничего не импортировано:
-%2</translation>
-        </message>
-        <message>
             <location filename="../BankActions.cpp" line="103" />
             <source>%1 questions imported, %2 with warnings, %3 skipped.</source>
             <translation>Импортировано вопросов: %1, с предупреждениями: %2, пропущено: %3.</translation>
@@ -197,55 +167,6 @@
             <location filename="../BankActions.cpp" line="158" />
             <source>%1 questions exported to %2.</source>
             <translation>Вопросов экспортировано в %2: %1.</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="172" />
-            <source>Make a new test of the imported questions, or append them to the open test?</source>
-            <translation>Сделать из импортированных вопросов новый тест или добавить их в открытый тест?</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="175" />
-            <source>New test</source>
-            <translation>Новый тест</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="176" />
-            <source>Append</source>
-            <translation>Добавить</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="187" />
-            <source>Question banks (%1)</source>
-            <translation>Банки вопросов (%1)</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="138" />
-            <source>Reading %1…</source>
-            <translation>Чтение %1…</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="138" />
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message numerus="yes">
-            <location filename="../BankActions.cpp" line="145" />
-            <source>Reading %1: %n question(s) so far…</source>
-            <translation>
-                <numerusform>Чтение %1: прочитан %n вопрос…</numerusform>
-                <numerusform>Чтение %1: прочитано %n вопроса…</numerusform>
-                <numerusform>Чтение %1: прочитано %n вопросов…</numerusform>
-            </translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="169" />
-            <source>%1 questions imported, %2 skipped, %3 with something dropped.</source>
-            <translation>Импортировано вопросов: %1, пропущено: %2, с потерями: %3.</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="258" />
-            <source>Keep questions with more than five answers: the correct one and the first four wrong ones</source>
-            <translation>Оставлять вопросы, где больше пяти ответов: верный и первые четыре неверных</translation>
         </message>
     </context>
     <context>
@@ -558,6 +479,45 @@
         </message>
     </context>
     <context>
+        <name>BankReader</name>
+        <message>
+            <location filename="../BankReader.cpp" line="32" />
+            <source>Import questions</source>
+            <translation>Импорт вопросов</translation>
+        </message>
+        <message>
+            <location filename="../BankReader.cpp" line="33" />
+            <source>Nothing was imported from %1:
+%2</source>
+            <translation>Из %1 ничего не импортировано:
+%2</translation>
+        </message>
+        <message>
+            <location filename="../BankReader.cpp" line="74" />
+            <source>Reading %1…</source>
+            <translation>Чтение %1…</translation>
+        </message>
+        <message>
+            <location filename="../BankReader.cpp" line="74" />
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../BankReader.cpp" line="81" />
+            <source>Reading %1: %n question(s) so far…</source>
+            <translation>
+                <numerusform>Чтение %1: прочитан %n вопрос…</numerusform>
+                <numerusform>Чтение %1: прочитано %n вопроса…</numerusform>
+                <numerusform>Чтение %1: прочитано %n вопросов…</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../BankReader.cpp" line="91" />
+            <source>%1 questions imported, %2 skipped, %3 with something dropped.</source>
+            <translation>Импортировано вопросов: %1, пропущено: %2, с потерями: %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>CsvFormat</name>
         <message>
             <location filename="../../authoring/formats/CsvFormat.cpp" line="70" />
@@ -583,27 +543,27 @@
             <translation>Копия вопроса</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="6" />
+            <location filename="../EditedTest.cpp" line="6" />
             <source>Change settings</source>
             <translation>Изменение настроек</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="31" />
+            <location filename="../EditedTest.cpp" line="31" />
             <source>Delete question</source>
             <translation>Удаление вопроса</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="34" />
+            <location filename="../EditedTest.cpp" line="34" />
             <source>Import questions</source>
             <translation>Импорт вопросов</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="37" />
+            <location filename="../EditedTest.cpp" line="37" />
             <source>Move question</source>
             <translation>Перемещение вопроса</translation>
         </message>
         <message>
-            <location filename="../UndoCommands.cpp" line="40" />
+            <location filename="../EditedTest.cpp" line="40" />
             <source>Edit text</source>
             <translation>Правка текста</translation>
         </message>
@@ -646,101 +606,38 @@
 %2</translation>
         </message>
         <message>
-            <location filename="../FileActions.cpp" line="123" />
-            <source>Unsaved changes</source>
-            <translation>Несохранённые изменения</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="124" />
-            <source>The test has unsaved changes. Save them?</source>
-            <translation>В тесте есть несохранённые изменения. Сохранить их?</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="125" />
-            <source>Save</source>
-            <translation>Сохранить</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="126" />
-            <source>Discard</source>
-            <translation>Не сохранять</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="127" />
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="137" />
-            <source>Save test as</source>
-            <translation>Сохранить тест как</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="137" />
-            <source>Tests (*.qzt)</source>
-            <translation>Тесты (*.qzt)</translation>
-        </message>
-        <message>
             <location filename="../FileActions.cpp" line="32" />
             <location filename="../FileActions.cpp" line="162" />
             <source>Restore unsaved test</source>
             <translation>Восстановить несохранённый тест</translation>
         </message>
         <message>
-            <location filename="../FileActions.cpp" line="33" />
-            <source>The editor closed without saving a test last time. Restore the unsaved copy?</source>
-            <translation>В прошлый раз редактор закрылся, не сохранив тест. Восстановить несохранённую копию?</translation>
-        </message>
-        <message>
             <location filename="../FileActions.cpp" line="162" />
             <source>The unsaved copy cannot be read.</source>
             <translation>Несохранённую копию не удалось прочитать.</translation>
         </message>
+    </context>
+    <context>
+        <name>FileTypes</name>
         <message>
-            <location filename="../FileActions.cpp" line="177" />
-            <source>Questions deleted or moved</source>
-            <translation>Вопросы удалены или переставлены</translation>
-        </message>
-        <message numerus="yes">
-            <location filename="../FileActions.cpp" line="178" />
-            <source>The results folder holds %n attempt(s) of the test "%1". This save deletes or moves questions, so the rows those results name would hold other questions.</source>
-            <translation>
-                <numerusform>В папке результатов %n попытка теста «%1». Это сохранение удаляет или переставляет вопросы, и строки, на которые ссылаются эти результаты, окажутся другими вопросами.</numerusform>
-                <numerusform>В папке результатов %n попытки теста «%1». Это сохранение удаляет или переставляет вопросы, и строки, на которые ссылаются эти результаты, окажутся другими вопросами.</numerusform>
-                <numerusform>В папке результатов %n попыток теста «%1». Это сохранение удаляет или переставляет вопросы, и строки, на которые ссылаются эти результаты, окажутся другими вопросами.</numerusform>
-            </translation>
+            <location filename="../FileTypes.cpp" line="25" />
+            <source>All files (*)</source>
+            <translation>Все файлы (*)</translation>
         </message>
         <message>
-            <location filename="../FileActions.cpp" line="182" />
-            <source>Save as a new test: this file stays as the students saw it, and the changes go to a new file with a new title.
-Save anyway: the file is replaced; the journal shows earlier attempts with the version kept in the versions folder.</source>
-            <translation>Сохранить как новый тест: этот файл останется таким, каким его видели ученики, а изменения уйдут в новый файл с новым названием.
-Всё равно сохранить: файл будет заменён; журнал покажет прежние попытки по версии, сохранённой в папке версий.</translation>
+            <location filename="../FileTypes.cpp" line="30" />
+            <source>Tests (*.qzt)</source>
+            <translation>Тесты (*.qzt)</translation>
         </message>
         <message>
-            <location filename="../FileActions.cpp" line="185" />
-            <source>Save as a new test...</source>
-            <translation>Сохранить как новый тест...</translation>
+            <location filename="../FileTypes.cpp" line="33" />
+            <source>Tests and question banks (%1)</source>
+            <translation>Тесты и банки вопросов (%1)</translation>
         </message>
         <message>
-            <location filename="../FileActions.cpp" line="186" />
-            <source>Save anyway</source>
-            <translation>Всё равно сохранить</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="193" />
-            <source>Save as a new test</source>
-            <translation>Сохранить как новый тест</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="193" />
-            <source>Title of the new test:</source>
-            <translation>Название нового теста:</translation>
-        </message>
-        <message>
-            <location filename="../FileActions.cpp" line="194" />
-            <source>%1 (new)</source>
-            <translation>%1 (новый)</translation>
+            <location filename="../FileTypes.cpp" line="37" />
+            <source>Question banks (%1)</source>
+            <translation>Банки вопросов (%1)</translation>
         </message>
     </context>
     <context>
@@ -2247,6 +2144,130 @@ Save anyway: the file is replaced; the journal shows earlier attempts with the v
             <location filename="../SettingsPanel.cpp" line="96" />
             <source>The student program will not accept this test: the file needs more questions than a test asks (%1 in the file, %2 per test).</source>
             <translation>Программа ученика не примет этот тест: в файле должно быть больше вопросов, чем в тесте (в файле %1, в тесте %2).</translation>
+        </message>
+    </context>
+    <context>
+        <name>TeacherDialogs</name>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="44" />
+            <source>Unsaved changes</source>
+            <translation>Несохранённые изменения</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="44" />
+            <source>The test has unsaved changes. Save them?</source>
+            <translation>В тесте есть несохранённые изменения. Сохранить их?</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="46" />
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="47" />
+            <source>Discard</source>
+            <translation>Не сохранять</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="48" />
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="57" />
+            <source>Restore unsaved test</source>
+            <translation>Восстановить несохранённый тест</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="58" />
+            <source>The editor closed without saving a test last time. Restore the unsaved copy?</source>
+            <translation>В прошлый раз редактор закрылся, не сохранив тест. Восстановить несохранённую копию?</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="63" />
+            <source>Questions deleted or moved</source>
+            <translation>Вопросы удалены или переставлены</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../TeacherDialogs.cpp" line="64" />
+            <source>The results folder holds %n attempt(s) of the test "%1". This save deletes or moves questions, so the rows those results name would hold other questions.</source>
+            <translation>
+                <numerusform>В папке результатов %n попытка теста «%1». Это сохранение удаляет или переставляет вопросы, и строки, на которые ссылаются эти результаты, окажутся другими вопросами.</numerusform>
+                <numerusform>В папке результатов %n попытки теста «%1». Это сохранение удаляет или переставляет вопросы, и строки, на которые ссылаются эти результаты, окажутся другими вопросами.</numerusform>
+                <numerusform>В папке результатов %n попыток теста «%1». Это сохранение удаляет или переставляет вопросы, и строки, на которые ссылаются эти результаты, окажутся другими вопросами.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="68" />
+            <source>Save as a new test: this file stays as the students saw it, and the changes go to a new file with a new title.
+Save anyway: the file is replaced; the journal shows earlier attempts with the version kept in the versions folder.</source>
+            <translation>Сохранить как новый тест: этот файл останется таким, каким его видели ученики, а изменения уйдут в новый файл с новым названием.
+Всё равно сохранить: файл будет заменён; журнал покажет прежние попытки по версии, сохранённой в папке версий.</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="71" />
+            <source>Save as a new test...</source>
+            <translation>Сохранить как новый тест...</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="72" />
+            <source>Save anyway</source>
+            <translation>Всё равно сохранить</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="79" />
+            <source>Save as a new test</source>
+            <translation>Сохранить как новый тест</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="79" />
+            <source>Title of the new test:</source>
+            <translation>Название нового теста:</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="80" />
+            <source>%1 (new)</source>
+            <translation>%1 (новый)</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="86" />
+            <source>Open test</source>
+            <translation>Открыть тест</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="91" />
+            <source>Save test as</source>
+            <translation>Сохранить тест как</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="96" />
+            <source>Import questions</source>
+            <translation>Импорт вопросов</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="100" />
+            <source>Keep questions with more than five answers: the correct one and the first four wrong ones</source>
+            <translation>Оставлять вопросы, где больше пяти ответов: верный и первые четыре неверных</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="110" />
+            <source>Make a new test of the imported questions, or append them to the open test?</source>
+            <translation>Сделать из импортированных вопросов новый тест или добавить их в открытый тест?</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="113" />
+            <source>New test</source>
+            <translation>Новый тест</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="114" />
+            <source>Append</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <location filename="../TeacherDialogs.cpp" line="126" />
+            <source>Export questions</source>
+            <translation>Экспорт вопросов</translation>
         </message>
     </context>
     <context>

@@ -3,6 +3,8 @@
 #include "BankActions.h"
 #include "BankFormats.h"
 #include "EditedTest.h"
+#include "FakeTeacherDialogs.h"
+#include "FileTypes.h"
 #include "FileActions.h"
 #include "QtPrinting.h"
 #include "QuestionList.h"
@@ -50,14 +52,8 @@ protected:
         QSettings().clear();
         window_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-        BankActions& banks = window_.banks();
-        banks.askImportTarget = [] { return ImportTarget::NewTest; };
-        window_.files().askUnsaved = [] { return UnsavedChoice::Discard; };
-        banks.showSummary = [this](const QString& headline, const QString& summary) {
-            shownHeadline_ = headline;
-            shownSummary_ = summary;
-        };
-        banks.showError = [this](const QString&, const QString& message) { shownError_ = message; };
+        dialogs_.importTarget = ImportTarget::NewTest;
+        dialogs_.unsaved = UnsavedChoice::Discard;
     }
     QString writeFile(const QString& name, const QByteArray& bytes) {
         QFile file(dir_.filePath(name));
@@ -65,47 +61,60 @@ protected:
         file.write(bytes);
         return file.fileName();
     }
-    QString shownHeadline_, shownSummary_, shownError_;
     QTemporaryDir dir_;
+    FakeTeacherDialogs dialogs_;
+    ScopedTeacherDialogs scopedDialogs_{dialogs_};
     TeacherWindow window_;
 };
 
 TEST_F(BankImportTest, AikenSavedAsTxtOpensAndTheSummarySaysSo) {
     const QString path = writeFile("bank.txt", kAiken);
-    EXPECT_TRUE(BankActions::isBankFile(path));
+    EXPECT_TRUE(isBankFile(path));
     ASSERT_TRUE(window_.files().openFile(path));
     EXPECT_EQ(window_.test().questionCount(), 2);
-    EXPECT_TRUE(shownSummary_.startsWith("bank.txt, read as Aiken: 2 questions imported")) << shownSummary_.toStdString();
-    EXPECT_EQ(shownHeadline_, "2 questions imported, 0 skipped, 0 with something dropped.");
+    EXPECT_TRUE(dialogs_.summary.startsWith("bank.txt, read as Aiken: 2 questions imported")) << dialogs_.summary.toStdString();
+    EXPECT_EQ(dialogs_.headline, "2 questions imported, 0 skipped, 0 with something dropped.");
 }
 
 TEST_F(BankImportTest, AFileWithoutEndingIsABankByItsContentAndATestIsNot) {
-    EXPECT_TRUE(BankActions::isBankFile(writeFile("bank", kAiken)));
-    EXPECT_FALSE(BankActions::isBankFile(writeFile("notes", "Просто текст.\n")));
+    EXPECT_TRUE(isBankFile(writeFile("bank", kAiken)));
+    EXPECT_FALSE(isBankFile(writeFile("notes", "Просто текст.\n")));
     TestDocument test;
     test.questions.resize(2);
     writeTestDocument(dir_.filePath("test"), test);
-    EXPECT_FALSE(BankActions::isBankFile(dir_.filePath("test")));
+    EXPECT_FALSE(isBankFile(dir_.filePath("test")));
 }
 
 // Choosing "Plain text" among the Open dialog's types reads the file as the word-processor layout
 // even though its content looks like Aiken.
 TEST_F(BankImportTest, TheFileTypeChosenInTheOpenDialogChoosesTheReader) {
     QString textFilter, allFilter;
-    for (const QString& filter : BankActions::openFilter().split(";;")) {
+    for (const QString& filter : openFilter().split(";;")) {
         if (filter.startsWith("Plain text")) textFilter = filter;
         if (filter.startsWith("All files")) allFilter = filter;
     }
-    EXPECT_EQ(BankActions::formatOfFilter(textFilter), "text");
-    EXPECT_EQ(BankActions::formatOfFilter(allFilter), "");
+    EXPECT_EQ(formatOfFilter(textFilter), "text");
+    EXPECT_EQ(formatOfFilter(allFilter), "");
     const QString path = writeFile("layout.txt", "Вопрос?\n+ да\n- нет\nANSWER: A\n");
-    ASSERT_TRUE(window_.files().openFile(path, BankActions::formatOfFilter(textFilter)));
-    EXPECT_TRUE(shownSummary_.contains("read as Plain text")) << shownSummary_.toStdString();
+    ASSERT_TRUE(window_.files().openFile(path, formatOfFilter(textFilter)));
+    EXPECT_TRUE(dialogs_.summary.contains("read as Plain text")) << dialogs_.summary.toStdString();
 }
+
+// The fake's answers, but Qt's own Import dialog.
+class QtImportDialog : public FakeTeacherDialogs {
+public:
+    ImportChoice askImport(QWidget& parent, const QString& folder) override {
+        return qtTeacherDialogs().askImport(parent, folder);
+    }
+};
 
 // The option sits in the Import dialog, off until the teacher ticks it.
 TEST_F(BankImportTest, ImportDialogOffersToTrimChoicesOffByDefault) {
     const QString path = writeFile("bank.gift", kSixAnswers);
+    QtImportDialog dialogs;
+    dialogs.importTarget = ImportTarget::NewTest;
+    dialogs.unsaved = UnsavedChoice::Discard;
+    const ScopedTeacherDialogs scoped(dialogs);
     for (const bool tick : {false, true}) {
         SCOPED_TRACE(tick);
         bool seen = false;
@@ -123,7 +132,7 @@ TEST_F(BankImportTest, ImportDialogOffersToTrimChoicesOffByDefault) {
         ASSERT_TRUE(window_.banks().importBank());
         EXPECT_TRUE(seen);
         EXPECT_EQ(window_.test().questionCount(), tick ? 2 : 1);
-        EXPECT_EQ(shownSummary_.contains("6 answers; kept the correct one"), tick) << shownSummary_.toStdString();
+        EXPECT_EQ(dialogs.summary.contains("6 answers; kept the correct one"), tick) << dialogs.summary.toStdString();
     }
 }
 
@@ -135,34 +144,32 @@ QByteArray bigGiftBank(int questions) {
 
 TEST_F(BankImportTest, LongImportShowsProgressAndCanBeCancelled) {
     const QString path = writeFile("big.gift", bigGiftBank(20000));
-    BankActions& banks = window_.banks();
-    banks.progressDelayMs = 0;
+    dialogs_.delay = std::chrono::milliseconds(0);
     bool shown = false;
-    banks.progressShown = [&](QProgressDialog& progress) {
+    whenShown<QProgressDialog>([&](QProgressDialog& progress) {
         shown = true;
         EXPECT_TRUE(progress.isVisible());
         EXPECT_TRUE(progress.windowModality() == Qt::WindowModal);
         auto* cancel = progress.findChild<QPushButton*>();
         ASSERT_NE(cancel, nullptr);
         QTest::mouseClick(cancel, Qt::LeftButton);
-    };
-    EXPECT_FALSE(banks.importFile(path));
+    });
+    EXPECT_FALSE(window_.banks().importFile(path));
     EXPECT_TRUE(shown);
     EXPECT_EQ(window_.test().questionCount(), 1);
-    EXPECT_TRUE(shownError_.isEmpty()) << shownError_.toStdString();
-    EXPECT_TRUE(shownSummary_.isEmpty());
+    EXPECT_TRUE(dialogs_.error.isEmpty()) << dialogs_.error.toStdString();
+    EXPECT_TRUE(dialogs_.summary.isEmpty());
 }
 
 TEST_F(BankImportTest, ProgressCountsTheQuestionsRead) {
     const QString path = writeFile("big.gift", bigGiftBank(8000));
-    BankActions& banks = window_.banks();
-    banks.progressDelayMs = 0;
+    dialogs_.delay = std::chrono::milliseconds(0);
     QString label;
-    banks.progressShown = [&](QProgressDialog& progress) {
+    whenShown<QProgressDialog>([&](QProgressDialog& progress) {
         QTest::qWait(300);
         label = progress.labelText();
-    };
-    ASSERT_TRUE(banks.importFile(path));
+    });
+    ASSERT_TRUE(window_.banks().importFile(path));
     EXPECT_EQ(window_.test().questionCount(), 8000);
     EXPECT_TRUE(label.contains(QRegularExpression("Reading big.gift: \\d+ question"))) << label.toStdString();
 }
@@ -180,7 +187,7 @@ TEST_F(BankImportTest, WhatTheImportLostMarksItsQuestionAsAProblem) {
         "<question type=\"multichoice\"><name><text>Тихо</text></name><questiontext format=\"html\"><text>Вопрос?</text>"
         "</questiontext><answer fraction=\"100\"><text>да</text></answer><answer fraction=\"0\"><text>нет</text></answer>"
         "</question>\n</quiz>\n";
-    ASSERT_TRUE(window_.banks().importFile(writeFile("bank.xml", bank), {}, false)) << shownError_.toStdString();
+    ASSERT_TRUE(window_.banks().importFile(writeFile("bank.xml", bank), {}, false)) << dialogs_.error.toStdString();
     const QAbstractItemModel& model = *window_.questionList()->list()->model();
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(QuestionMarker(model.index(0, 0).data(MarkerRole).toInt()), QuestionMarker::Problem);

@@ -2,7 +2,9 @@
 #include "BankActions.h"
 #include "BankFormats.h"
 #include "EditedTest.h"
+#include "FakeTeacherDialogs.h"
 #include "FileActions.h"
+#include "RecoveryCopy.h"
 #include "FormatToolBar.h"
 #include "PaperVariantsDialog.h"
 #include "QuestionEditor.h"
@@ -105,17 +107,6 @@ protected:
         file.write(bytes);
         return file.fileName();
     }
-    // The dialogs of import and export, answered and recorded here.
-    void answerBankDialogs(ImportTarget target) {
-        BankActions& banks = window_.banks();
-        banks.askImportTarget = [target] { return target; };
-        banks.showSummary = [this](const QString& headline, const QString& summary) {
-            shownHeadline_ = headline;
-            shownSummary_ = summary;
-        };
-        banks.showError = [this](const QString&, const QString& message) { shownError_ = message; };
-    }
-    QString shownHeadline_, shownSummary_, shownError_;
     // What the question list shows in a row.
     QVariant entry(int row, int role = Qt::DisplayRole) {
         QuestionListView* list = window_.questionList()->list();
@@ -126,6 +117,8 @@ protected:
         return list->visualRect(list->model()->index(row, 0));
     }
     QTemporaryDir dir_;
+    FakeTeacherDialogs dialogs_;
+    ScopedTeacherDialogs scopedDialogs_{dialogs_};
     TeacherWindow window_;
 };
 
@@ -289,53 +282,44 @@ TEST_F(TeacherWindowTest, SettingsAreTheTestsOwnNotTheUsers) {
 
 TEST_F(TeacherWindowTest, UnsavedChangesAskSaveDiscardOrCancel) {
     type(0, "не сохранено");
-    int asked = 0;
-    UnsavedChoice choice = UnsavedChoice::Cancel;
-    window_.files().askUnsaved = [&] {
-        ++asked;
-        return choice;
-    };
+    dialogs_.unsaved = UnsavedChoice::Cancel;
     const QString path = dir_.filePath("asked.qzt");
-    window_.files().askSavePath = [&] { return path; };
+    dialogs_.savePath = path;
 
     EXPECT_FALSE(window_.close());
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dialogs_.unsavedAsked, 1);
     EXPECT_TRUE(window_.isVisible());
 
-    choice = UnsavedChoice::Save;
+    dialogs_.unsaved = UnsavedChoice::Save;
     EXPECT_TRUE(window_.files().closeTest());
     EXPECT_EQ(readTestDocument(path).questions.at(0).question.contains("\\'ed\\'e5"), true);  // "не" in cp1251
 
     type(0, "ещё");
-    choice = UnsavedChoice::Discard;
+    dialogs_.unsaved = UnsavedChoice::Discard;
     EXPECT_TRUE(window_.close());
-    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(dialogs_.unsavedAsked, 3);
 }
 
 TEST_F(TeacherWindowTest, SaveAndSaveAsAnswerTheirKeysWhateverKeysThePlatformBinds) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
     type(0, "ключи");
-    int asked = 0;
     const QString path = dir_.filePath("keys.qzt");
-    window_.files().askSavePath = [&] {
-        ++asked;
-        return path;
-    };
+    dialogs_.savePath = path;
     QTest::keyClick(editor(0), Qt::Key_S, Qt::ControlModifier);  // untitled, so it asks for a path
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dialogs_.savePathAsked, 1);
     QTest::keyClick(editor(0), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(dialogs_.savePathAsked, 2);
     EXPECT_TRUE(QFileInfo::exists(path));
 }
 
 TEST_F(TeacherWindowTest, RecoveryCopyHoldsUnsavedChanges) {
     type(0, "черновик");
-    window_.files().writeRecoveryCopy();
-    ASSERT_TRUE(QFileInfo::exists(FileActions::recoveryPath()));
-    EXPECT_EQ(readTestDocument(FileActions::recoveryPath()).questions.size(), 1u);
-    window_.files().askUnsaved = [] { return UnsavedChoice::Discard; };
+    window_.files().recoveryCopy().write();
+    ASSERT_TRUE(RecoveryCopy::exists());
+    EXPECT_EQ(readTestDocument(RecoveryCopy::path()).questions.size(), 1u);
+    dialogs_.unsaved = UnsavedChoice::Discard;
     ASSERT_TRUE(window_.files().closeTest());
-    EXPECT_FALSE(QFileInfo::exists(FileActions::recoveryPath()));
+    EXPECT_FALSE(RecoveryCopy::exists());
 }
 
 namespace {
@@ -390,13 +374,13 @@ TEST_F(TeacherWindowTest, DroppingAQuestionOnAnotherPlaceMovesItAsOneUndoStep) {
 
 TEST_F(TeacherWindowTest, ImportAppendsABankAsOneStepAndMarksWhatItChanged) {
     makeQuestions(2);
-    answerBankDialogs(ImportTarget::Append);
+    dialogs_.importTarget = ImportTarget::Append;
     const int steps = window_.test().undoStack().count();
     ASSERT_TRUE(window_.banks().importFile(writeFile("bank.gift.txt", GiftBank)));
     EXPECT_EQ(questionTexts(), QStringList({"Q1", "Q2", "Формула воды?", "Земля круглая?", "Столица России?"}));
-    EXPECT_EQ(shownHeadline_, QString("3 questions imported, 1 skipped, 0 with something dropped."));
-    EXPECT_EQ(shownSummary_, summaryText("bank.gift.txt", importBankFile(dir_.filePath("bank.gift.txt")).report));
-    EXPECT_TRUE(shownSummary_.contains("skipped: line 5 \"Много\"")) << shownSummary_.toStdString();
+    EXPECT_EQ(dialogs_.headline, QString("3 questions imported, 1 skipped, 0 with something dropped."));
+    EXPECT_EQ(dialogs_.summary, summaryText("bank.gift.txt", importBankFile(dir_.filePath("bank.gift.txt")).report));
+    EXPECT_TRUE(dialogs_.summary.contains("skipped: line 5 \"Много\"")) << dialogs_.summary.toStdString();
     EXPECT_TRUE(entry(2, ImportWarningRole).toString().isEmpty());
     EXPECT_TRUE(entry(2, Qt::ToolTipRole).toString().isEmpty());
     EXPECT_TRUE(entry(3, ImportWarningRole).toString().contains("true/false"));
@@ -410,14 +394,9 @@ TEST_F(TeacherWindowTest, ImportAppendsABankAsOneStepAndMarksWhatItChanged) {
 }
 
 TEST_F(TeacherWindowTest, ImportIntoAnUntouchedNewTestTakesItsPlaceWithoutAsking) {
-    answerBankDialogs(ImportTarget::Append);
-    int asked = 0;
-    window_.banks().askImportTarget = [&] {
-        ++asked;
-        return ImportTarget::Append;
-    };
+    dialogs_.importTarget = ImportTarget::Append;
     ASSERT_TRUE(window_.banks().importFile(writeFile("bank.gift.txt", GiftBank)));
-    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(dialogs_.importTargetAsked, 0);
     EXPECT_EQ(questionTexts(), QStringList({"Формула воды?", "Земля круглая?", "Столица России?"}));
     EXPECT_TRUE(window_.isWindowModified());
 }
@@ -425,32 +404,27 @@ TEST_F(TeacherWindowTest, ImportIntoAnUntouchedNewTestTakesItsPlaceWithoutAsking
 TEST_F(TeacherWindowTest, ImportIntoANewTestAndOpeningABankGiveAnUnsavedTest) {
     makeQuestions(2);
     const QString bank = writeFile("bank.gift.txt", GiftBank);
-    int asked = 0;
-    window_.files().askUnsaved = [&] {
-        ++asked;
-        return UnsavedChoice::Discard;
-    };
+    dialogs_.unsaved = UnsavedChoice::Discard;
     for (const bool byOpen : {false, true}) {
         SCOPED_TRACE(byOpen ? "Open" : "Import");
-        answerBankDialogs(ImportTarget::NewTest);
+        dialogs_.importTarget = ImportTarget::NewTest;
         type(0, " правка");
         // Open asks about unsaved changes before it opens the file, as Import does before it replaces.
-        ASSERT_TRUE(byOpen ? window_.files().confirmLoss() && window_.files().openFile(bank)
-                           : window_.banks().importFile(bank));
+        ASSERT_TRUE(byOpen ? window_.files().openFile(bank) : window_.banks().importFile(bank));
         EXPECT_EQ(questionTexts(), QStringList({"Формула воды?", "Земля круглая?", "Столица России?"}));
         EXPECT_EQ(window_.test().settings().title, "bank.gift");
         EXPECT_TRUE(window_.files().path().isEmpty());
         EXPECT_TRUE(window_.isWindowModified());
         EXPECT_TRUE(window_.windowTitle().startsWith("Untitled"));
         EXPECT_FALSE(entry(1, ImportWarningRole).toString().isEmpty());
-        EXPECT_TRUE(shownSummary_.contains("3 questions imported")) << shownSummary_.toStdString();
+        EXPECT_TRUE(dialogs_.summary.contains("3 questions imported")) << dialogs_.summary.toStdString();
     }
-    EXPECT_EQ(asked, 2);  // the edits before each import were asked about
+    EXPECT_EQ(dialogs_.unsavedAsked, 2);  // the edits before each import were asked about, once
 }
 
 TEST_F(TeacherWindowTest, ABrokenBankIsRefusedWithItsPlaceAndNothingImported) {
     makeQuestions(2);
-    answerBankDialogs(ImportTarget::Append);
+    dialogs_.importTarget = ImportTarget::Append;
     const int steps = window_.test().undoStack().count();
     const struct {
         const char* name;
@@ -464,10 +438,10 @@ TEST_F(TeacherWindowTest, ABrokenBankIsRefusedWithItsPlaceAndNothingImported) {
     };
     for (const auto& file : broken) {
         SCOPED_TRACE(file.name);
-        shownError_.clear();
+        dialogs_.error.clear();
         EXPECT_FALSE(window_.banks().importFile(writeFile(file.name, file.bytes)));
-        EXPECT_TRUE(shownError_.contains(file.place)) << shownError_.toStdString();
-        EXPECT_TRUE(shownError_.contains(file.name)) << shownError_.toStdString();
+        EXPECT_TRUE(dialogs_.error.contains(file.place)) << dialogs_.error.toStdString();
+        EXPECT_TRUE(dialogs_.error.contains(file.name)) << dialogs_.error.toStdString();
         EXPECT_EQ(questionTexts(), QStringList({"Q1", "Q2"}));
         EXPECT_EQ(window_.test().undoStack().count(), steps);
     }
@@ -480,61 +454,59 @@ TEST_F(TeacherWindowTest, ImportSummaryAndErrorsAreInTheInstalledLanguage) {
     ASSERT_TRUE(russian.load(":/translations/quizzard-teacher_ru"));
     QCoreApplication::installTranslator(&russian);
     const auto uninstall = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
-    answerBankDialogs(ImportTarget::Append);
+    dialogs_.importTarget = ImportTarget::Append;
 
     ASSERT_TRUE(window_.banks().importFile(writeFile("bank.gift.txt", GiftBank)));
-    EXPECT_TRUE(shownSummary_.contains("пропущен: строка 5 «Много»: несколько верных ответов"))
-        << shownSummary_.toStdString();
-    EXPECT_FALSE(QString(shownSummary_).remove("bank.gift.txt").remove("GIFT").contains(QRegularExpression("[A-Za-z]")))
-        << shownSummary_.toStdString();
+    EXPECT_TRUE(dialogs_.summary.contains("пропущен: строка 5 «Много»: несколько верных ответов"))
+        << dialogs_.summary.toStdString();
+    EXPECT_FALSE(QString(dialogs_.summary).remove("bank.gift.txt").remove("GIFT").contains(QRegularExpression("[A-Za-z]")))
+        << dialogs_.summary.toStdString();
 
     EXPECT_FALSE(window_.banks().importFile(writeFile("loose.aiken.txt", "Вопрос?\nA) да\nпросто строка\n")));
-    EXPECT_TRUE(shownError_.contains("строка 3: ожидался вариант")) << shownError_.toStdString();
+    EXPECT_TRUE(dialogs_.error.contains("строка 3: ожидался вариант")) << dialogs_.error.toStdString();
 
     EXPECT_FALSE(window_.banks().importFile(writeFile("untitled.json", R"({"title": 5})")));
-    EXPECT_TRUE(shownError_.contains("title: ожидался текст")) << shownError_.toStdString();
+    EXPECT_TRUE(dialogs_.error.contains("title: ожидался текст")) << dialogs_.error.toStdString();
 }
 
 TEST_F(TeacherWindowTest, ExportWritesTheTestInTheChosenFormat) {
     makeQuestions(3);
-    answerBankDialogs(ImportTarget::Append);
-    window_.banks().askExportPath = [this](QString& format) {
-        format = "aiken";
-        return dir_.filePath("out.txt");
-    };
+    dialogs_.importTarget = ImportTarget::Append;
+    dialogs_.exported = {dir_.filePath("out.txt"), "aiken"};
     ASSERT_TRUE(window_.banks().exportBank());
-    EXPECT_EQ(shownHeadline_, "3 questions exported to out.txt.");
+    EXPECT_EQ(dialogs_.headline, "3 questions exported to out.txt.");
     const ImportResult back = importBankFile(dir_.filePath("out.txt"), "aiken");
     ASSERT_EQ(back.document.questions.size(), 3u);
     EXPECT_EQ(back.report.skipped.size(), 0u);
 
     EXPECT_FALSE(window_.banks().exportTo(dir_.filePath("out.csv")));  // CSV is read only
-    EXPECT_TRUE(shownError_.contains("read only")) << shownError_.toStdString();
+    EXPECT_TRUE(dialogs_.error.contains("read only")) << dialogs_.error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir_.filePath("out.csv")));
 }
 
 TEST_F(TeacherWindowTest, RestoredWorkCountsAsUnsavedUntilSaved) {
     type(0, "черновик");
-    window_.files().writeRecoveryCopy();
-    window_.test().markSaved();  // as if the editor had stopped here and started again
-    window_.files().askRestore = [] { return true; };
+    const TestDocument unsaved = window_.test().toPackedDocument();
+    dialogs_.unsaved = UnsavedChoice::Discard;
+    ASSERT_TRUE(window_.files().closeTest());
+    // The copy an editor that ended here without a save left behind.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(RecoveryCopy::path()).path()));
+    writeTestDocument(RecoveryCopy::path(), unsaved);
+    dialogs_.restore = true;
     window_.files().offerRecovery();
     EXPECT_EQ(window_.test().document(0, 0)->toPlainText(), "черновик");
     EXPECT_TRUE(window_.test().isModified());
     EXPECT_TRUE(window_.isWindowModified());
 
-    int asked = 0;
-    window_.files().askUnsaved = [&] {
-        ++asked;
-        return UnsavedChoice::Cancel;
-    };
+    dialogs_.unsaved = UnsavedChoice::Cancel;
+    dialogs_.unsavedAsked = 0;
     EXPECT_FALSE(window_.close());
-    EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(QFileInfo::exists(FileActions::recoveryPath()));  // still there while unsaved
-    window_.files().askSavePath = [this] { return dir_.filePath("restored.qzt"); };
+    EXPECT_EQ(dialogs_.unsavedAsked, 1);
+    EXPECT_TRUE(RecoveryCopy::exists());  // still there while unsaved
+    dialogs_.savePath = dir_.filePath("restored.qzt");
     ASSERT_TRUE(window_.files().save());
     EXPECT_FALSE(window_.isWindowModified());
-    EXPECT_FALSE(QFileInfo::exists(FileActions::recoveryPath()));
+    EXPECT_FALSE(RecoveryCopy::exists());
 }
 
 TEST_F(TeacherWindowTest, PreviewLaysOutTheQuestionAsTheTestWindowWithAnswersShuffled) {

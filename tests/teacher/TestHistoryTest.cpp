@@ -5,6 +5,7 @@
 #include "Cp1251.h"
 #include "DayCount.h"
 #include "EditedTest.h"
+#include "FakeTeacherDialogs.h"
 #include "FileActions.h"
 #include "FileBytes.h"
 #include "JournalWidget.h"
@@ -74,19 +75,15 @@ QByteArray attempts(const QString& title, QDate day) {
     return bytes;
 }
 
-struct Asked {
-    QString title;
-    int attempts = 0;
-};
-
 // A class took "Алгебра" earlier today; the teacher has it open in the editor, the journal on
 // the class's results folder.
 class TestHistory : public ::testing::Test {
 protected:
     QTemporaryDir results, tests;
     const QString test_ = tests.filePath("algebra.qzt");
+    FakeTeacherDialogs dialogs_;
+    ScopedTeacherDialogs scopedDialogs_{dialogs_};
     std::unique_ptr<TeacherWindow> window_;
-    std::vector<Asked> asked_;
 
     void SetUp() override {
         QSettings().clear();
@@ -108,12 +105,7 @@ protected:
         const QDateTime written = std::max(QDateTime::currentDateTime().addSecs(-60), QDateTime(QDate::currentDate(), QTime(0, 0)));
         ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
     }
-    void answerHistory(HistoryChoice choice, const QString& newTitle = {}) {
-        window_->files().askHistoryChange = [this, choice, newTitle](const QString& title, int attempts) {
-            asked_.push_back({title, attempts});
-            return HistoryAnswer{choice, newTitle};
-        };
-    }
+    void answerHistory(HistoryChoice choice, const QString& newTitle = {}) { dialogs_.history = {choice, newTitle}; }
     QStringList textsInDetail(int proxyRow) {
         QStringList texts;
         QTimer::singleShot(0, [&] {
@@ -132,9 +124,9 @@ TEST_F(TestHistory, DeletingQuestionOneWarnsAndEveryEarlierAttemptStillShowsItsQ
     answerHistory(HistoryChoice::SaveAnyway);
     window_->test().deleteQuestion(0);
     ASSERT_TRUE(window_->files().save());
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].title, Title);
-    EXPECT_EQ(asked_[0].attempts, Students);
+    ASSERT_EQ(dialogs_.historyAsked.size(), 1u);
+    EXPECT_EQ(dialogs_.historyAsked[0].title, Title);
+    EXPECT_EQ(dialogs_.historyAsked[0].attempts, Students);
     EXPECT_EQ(readTestDocument(test_).questions.size(), std::size_t(QuestionsInTest - 1));
     EXPECT_EQ(QDir(tests.filePath(".versions")).entryList({"*.version"}).size(), 1);
 
@@ -171,17 +163,18 @@ TEST_F(TestHistory, OnlyDeletedOrMovedRowsAskAndEachAnswerDoesWhatItSays) {
          HistoryChoice::SaveAsNewTest, true, false},
     };
     const QString newTest = tests.filePath("algebra-2.qzt");
-    window_->files().askSavePath = [&] { return newTest; };
+    dialogs_.savePath = newTest;
+    dialogs_.unsaved = UnsavedChoice::Discard;  // what a cancelled save left
     for (const auto& c : cases) {
         writeAlgebra(test_);
         QFile::remove(newTest);
         ASSERT_TRUE(window_->files().openFile(test_));
         const QByteArray before = readAll(test_);
-        asked_.clear();
+        dialogs_.historyAsked.clear();
         answerHistory(c.choice, "Алгебра, вариант 2");
         c.change(window_->test());
         const bool saved = window_->files().save();
-        EXPECT_EQ(asked_.size(), c.asks ? 1u : 0u) << c.edit;
+        EXPECT_EQ(dialogs_.historyAsked.size(), c.asks ? 1u : 0u) << c.edit;
         EXPECT_EQ(readAll(test_) != before, c.fileChanged) << c.edit;
         EXPECT_EQ(saved, c.choice != HistoryChoice::Cancel || !c.asks) << c.edit;
         EXPECT_EQ(window_->test().isModified(), !saved) << c.edit;
@@ -201,7 +194,7 @@ TEST_F(TestHistory, ATestNobodyHasTakenIsSavedWithoutAsking) {
     answerHistory(HistoryChoice::Cancel);
     window_->test().deleteQuestion(0);
     EXPECT_TRUE(window_->files().save());
-    EXPECT_TRUE(asked_.empty());
+    EXPECT_TRUE(dialogs_.historyAsked.empty());
 }
 
 }  // namespace
