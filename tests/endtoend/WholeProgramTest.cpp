@@ -102,6 +102,7 @@ protected:
         QObject::connect(poll, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || modal == handled || !modal->isVisible()) return;
+            if (auto* w = qobject_cast<TfrmSelectTest*>(modal); w && w->searching()) return;  // its list comes next
             handled = modal;
             if (auto* w = qobject_cast<TfrmSelectTest*>(modal)) return chooseFirstEntry(*w);
             if (auto* w = qobject_cast<TfrmInput*>(modal)) return registerStudent(*w);
