@@ -4,7 +4,6 @@
 // (29 single tries of the lock, 50 ms apart, about 1.45 s in all), in the same run. Each save also
 // appends to a local file of its own, as the program does, through the same slowed flush.
 #include "Messages.h"
-#include "Notices.h"
 #include "ResultsFile.h"
 #include "ResultsLockedFile.h"
 #include "SharedState.h"
@@ -33,13 +32,6 @@ public:
     }
 };
 
-class CountingNotices final : public Notices {
-public:
-    int shown = 0;
-    void notice(const QString&) override { ++shown; }
-    bool question(const QString&) override { return false; }
-};
-
 enum class Policy { AsTheyAre, FormerAttempts };
 
 bool appendIfLocked(const QString& path, const RecordBytes& record) {
@@ -60,18 +52,8 @@ bool formerSave(const SharedState& s) {
 }
 
 bool saveOnce(Policy policy, const QString& folder, int writer) {
-    SharedState& s = Shared();
-    s.ResultsFilePath = folder + "/";
-    s.TodayText = "11.12.2026";
-    s.LocalResultsFile = folder + QStringLiteral("/local-%1.qzr").arg(writer);
-    s.TestTitle = "Class";
-    s.QuestionCount = 10;
-    s.PointsPerAnswer = 1;
-    CountingNotices notices;
-    setNotices(&notices);
-    const bool sharedSaved = policy == Policy::AsTheyAre ? (SaveResults2File(), notices.shown == 0) : formerSave(s);
-    setNotices(nullptr);
-    return sharedSaved;
+    finishClassTest(folder, folder, writer);
+    return policy == Policy::AsTheyAre ? saveAsTheProgram() : formerSave(Shared());
 }
 
 struct ClassResult {

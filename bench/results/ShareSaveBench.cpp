@@ -5,10 +5,8 @@
 // and for the plain reference in the same run: each writer opens the file, takes the blocking
 // lock, writes one record at the end, fsyncs and closes (goal: the saves within twice its time).
 #include "LatencyShare.h"
-#include "Notices.h"
 #include "ResultsFile.h"
 #include "ResultsLockedFile.h"
-#include "SharedState.h"
 #include "WritersAtOnce.h"
 
 #include <QCoreApplication>
@@ -26,13 +24,6 @@ namespace {
 constexpr int Writers = 30;
 const QString DayFile = QStringLiteral("11.12.2026.qzr");
 
-class CountingNotices final : public Notices {
-public:
-    int shown = 0;
-    void notice(const QString&) override { ++shown; }
-    bool question(const QString&) override { return false; }
-};
-
 // The system's locks, but only tried: the save polls for the lock every few milliseconds.
 class TriedOnlyLayer final : public FileLockLayer {
 public:
@@ -42,21 +33,6 @@ public:
 };
 
 enum class Job { Saves, SavesPolling, Reference };
-
-bool saveAsTheProgram(const QString& sharedFolder, const QString& localFolder, int writer) {
-    SharedState& s = Shared();
-    s.ResultsFilePath = sharedFolder + "/";
-    s.TodayText = "11.12.2026";
-    s.LocalResultsFile = localFolder + QStringLiteral("/local-%1.qzr").arg(writer);
-    s.TestTitle = "Class";
-    s.QuestionCount = 10;
-    s.PointsPerAnswer = 1;
-    CountingNotices notices;
-    setNotices(&notices);
-    SaveResults2File();
-    setNotices(nullptr);
-    return notices.shown == 0;
-}
 
 bool plainAppend(const QString& path) {
     const int fd = open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -82,7 +58,7 @@ ClassOutcome runClass(Job job, const QString& sharedFolder) {
         TriedOnlyLayer triedOnly;
         if (job == Job::SavesPolling) setLockLayer(&triedOnly);
         return job == Job::Reference ? plainAppend(sharedFolder + "/" + DayFile)
-                                     : saveAsTheProgram(sharedFolder, local.path(), writer);
+                                     : (finishClassTest(sharedFolder, local.path(), writer), saveAsTheProgram());
     });
     QFile::remove(sharedFolder + "/" + DayFile);
     return last;

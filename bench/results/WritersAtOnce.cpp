@@ -1,5 +1,9 @@
 #include "WritersAtOnce.h"
 
+#include "Notices.h"
+#include "ResultsFile.h"
+#include "SharedState.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -8,6 +12,13 @@
 #include <vector>
 
 namespace {
+
+class CountingNotices final : public Notices {
+public:
+    int shown = 0;
+    void notice(const QString&) override { ++shown; }
+    bool question(const QString&) override { return false; }
+};
 
 struct SaveOutcome {
     double ms = 0;
@@ -48,4 +59,22 @@ ClassOutcome runWritersAtOnce(int writers, const std::function<bool(int writer)>
     close(resultPipe[0]);
     for (pid_t child : children) waitpid(child, nullptr, 0);
     return result;
+}
+
+void finishClassTest(const QString& sharedFolder, const QString& localFolder, int writer) {
+    SharedState& s = Shared();
+    s.ResultsFilePath = sharedFolder + "/";
+    s.TodayText = "11.12.2026";
+    s.LocalResultsFile = localFolder + QStringLiteral("/local-%1.qzr").arg(writer);
+    s.TestTitle = "Class";
+    s.QuestionCount = 10;
+    s.PointsPerAnswer = 1;
+}
+
+bool saveAsTheProgram() {
+    CountingNotices notices;
+    setNotices(&notices);
+    SaveResults2File();
+    setNotices(nullptr);
+    return notices.shown == 0;
 }
