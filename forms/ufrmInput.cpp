@@ -25,6 +25,7 @@ constexpr int NameLimit = 30, GroupLimit = 10;
 constexpr int LabelSpacing = 3;
 constexpr QSize InitialOuterSize(603, 171), MinimumOuterSize(400, 150);
 
+bool isCyrillicLetter(unsigned char code) { return code >= 192; }
 bool isNameCharacter(unsigned char code) { return isCyrillicLetter(code); }
 bool isGroupCharacter(unsigned char code) {
     return isCyrillicLetter(code) || code == Hyphen || (code >= '0' && code <= '9');
