@@ -1,5 +1,6 @@
 #include "InterruptedTest.h"
 
+#include "Catalogue.h"
 #include "CurrentSitting.h"
 #include "Notices.h"
 #include "SharedState.h"
@@ -23,6 +24,7 @@ bool openTestOf(const Sitting& sitting) {
 void RunInterruptedTest(const LoopSteps& steps) {
     const std::optional<Sitting> sitting = FindInterruptedLocalSitting();
     if (!sitting) return;
+    dropCatalogueAhead();  // the list comes only after this sitting, and is searched then
     if (!AskQuestion(ResumeQuestionText(*sitting))) return AbandonSitting(*sitting);
     if (!openTestOf(*sitting)) {
         AbandonSitting(*sitting);

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "Catalogue.h"
 #include "Clock.h"
 #include "DateTimeText.h"
 #include "DayCount.h"
@@ -22,6 +23,14 @@ QString existingFileArgument(const QStringList& arguments) {
     if (arguments.size() < 2) return {};
     const QFileInfo info(arguments.at(1));
     return info.exists() && info.isFile() ? arguments.at(1) : QString();
+}
+
+QString testPathOf(const ParamsFolders& ini, const SettingsSources& sources) {
+    return normalisedFolder(ini.testPath.value_or(sources.executableFolder));
+}
+
+ParamsFolders readSettingsFile(const SettingsSources& sources) {
+    return readParamsFile(paramsFileFor(sources.executableFolder, sources.installedSettings));
 }
 
 }  // namespace
@@ -47,12 +56,19 @@ SettingsSources systemSettingsSources(const QStringList& arguments) {
 void LoadSettings(const SettingsSources& sources) {
     SharedState& s = Shared();
     s.TodayText = fileNameDateText(dateOfDayCount(CurrentClock().today()));
-    const ParamsFolders ini = readParamsFile(paramsFileFor(sources.executableFolder, sources.installedSettings));
+    const ParamsFolders ini = readSettingsFile(sources);
     s.ResultsFilePath = normalisedFolder(ini.resultsFilePath.value_or(sources.executableFolder));
-    s.TestPath = normalisedFolder(ini.testPath.value_or(sources.executableFolder));
+    s.TestPath = testPathOf(ini, sources);
     s.ExamMode = ini.examMode;
     const QString reports = reportsFolder(sources);
     makeOwnerOnlyFolder(reports);
     s.LocalResultsFile = reports + s.TodayText + QStringLiteral(".qzr");
     s.CmdLineTestFile = existingFileArgument(sources.arguments);
+}
+
+void BeginCatalogueAhead(const SettingsSources& sources) {
+    holdCatalogueAhead(searchCatalogue([sources]() -> std::optional<QString> {
+        if (!existingFileArgument(sources.arguments).isEmpty()) return std::nullopt;
+        return testPathOf(readSettingsFile(sources), sources);
+    }));
 }

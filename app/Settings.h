@@ -16,6 +16,11 @@ struct SettingsSources {
 SettingsSources systemSettingsSources(const QStringList& arguments);
 void LoadSettings(const SettingsSources& sources);
 
+// Starts the search for the first selection window's catalogue on a worker thread, which reads
+// the folder from the settings as LoadSettings will, so that the search runs while the splash
+// shows. When the command line names a test file no list is shown, and nothing is searched.
+void BeginCatalogueAhead(const SettingsSources& sources);
+
 // A folder value as the program uses it: native separators and one trailing separator.
 // An empty value stays empty, so names built on it are relative to the current folder.
 QString normalisedFolder(const QString& value);

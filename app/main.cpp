@@ -10,7 +10,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quizzard"));
     InstallRussianStandardTexts();
     InstallMessageBoxNotices();
+    const SettingsSources sources = systemSettingsSources(QApplication::arguments());
+    BeginCatalogueAhead(sources);
     ShowSplash();
-    RunStudentProgram(systemSettingsSources(QApplication::arguments()), programSteps());
+    RunStudentProgram(sources, programSteps());
     return 0;
 }

@@ -22,7 +22,6 @@ const QString ListRefusedNotice = QStringLiteral("Ошибка открытия 
 const QString FileRefusedNotice = QStringLiteral("Ошибка открытия файла теста!!!");
 const QString OpenDialogTitle = QStringLiteral("Открыть файл тестов");
 const QString OpenDialogFilter = QStringLiteral("TestFile (*.qzt);;All files (*)");
-const QString TestFileMask = QStringLiteral("*.qzt");
 
 QPushButton* addButton(QWidget* panel, const QString& caption, int left) {
     auto* button = new QPushButton(caption, panel);
@@ -33,6 +32,9 @@ QPushButton* addButton(QWidget* panel, const QString& caption, int left) {
 }  // namespace
 
 TfrmSelectTest::TfrmSelectTest(QWidget* parent) : QDialog(parent) { FormCreate(); }
+
+// A search still running when the window closes is of no use to anyone: it stops.
+TfrmSelectTest::~TfrmSelectTest() { search_.cancel(); }
 
 void TfrmSelectTest::FormCreate() {
     Shared().ContinueFlag = 0;
@@ -70,6 +72,7 @@ void TfrmSelectTest::FormCreate() {
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &TfrmSelectTest::ListView1DblClick);
     ListView1->installEventFilter(this);
     ListView1->setFocus();
+    connect(&search_, &QFutureWatcher<Catalogue>::finished, this, [this] { showCatalogue(search_.future()); });
 }
 
 // Focus alone makes the first entry current without selecting it, so the first arrow key would
@@ -103,6 +106,24 @@ void TfrmSelectTest::listTestFiles(const QStringList& paths) {
         item->setIcon(0, icon);
         item->setData(0, Qt::UserRole, QVariant::fromValue(i));
     }
+}
+
+void TfrmSelectTest::listCatalogue(const QFuture<Catalogue>& search) {
+    // A search already done fills the list before the window first paints.
+    if (search.isFinished()) return showCatalogue(search);
+    searching_ = true;
+    ListView1->setCursor(Qt::BusyCursor);
+    search_.setFuture(search);
+}
+
+void TfrmSelectTest::showCatalogue(const QFuture<Catalogue>& search) {
+    const QString& folder = Shared().TestPath;
+    const Catalogue catalogue = search.resultCount() > 0 ? search.result() : Catalogue{};
+    if (!catalogue.complete || catalogue.folder != folder) return listCatalogue(searchCatalogue(folder));
+    Shared().TestFileList = catalogue.paths;
+    listTestFiles(catalogue.paths);
+    searching_ = false;
+    ListView1->unsetCursor();
 }
 
 void TfrmSelectTest::Button1Click() {
@@ -145,8 +166,7 @@ void ShowTestList() {
     SharedState& s = Shared();
     TfrmSelectTest form;
     s.TestFileList.clear();
-    FindTestFiles(s.TestPath, TestFileMask);
-    form.listTestFiles(s.TestFileList);
+    form.listCatalogue(catalogueSearchFor(s.TestPath));
     centreInExamSession(form);
     RunModal(form);
 }

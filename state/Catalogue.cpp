@@ -3,6 +3,9 @@
 #include "FolderListing.h"
 #include "SharedState.h"
 
+#include <QPromise>
+#include <QtConcurrent>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,6 +20,12 @@ struct Frame {
 };
 
 bool sameLetter(QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); }
+
+// Only the window's thread holds and takes it.
+std::optional<QFuture<Catalogue>>& heldAhead() {
+    static std::optional<QFuture<Catalogue>> search;
+    return search;
+}
 
 }  // namespace
 
@@ -43,15 +52,16 @@ bool matchesMask(const QString& name, const QString& mask) {
     return m == mask.size();
 }
 
-void FindTestFiles(const QString& folder, const QString& mask) {
-    QStringList& found = Shared().TestFileList;
+QStringList findTestFiles(const QString& folder, const QString& mask, const std::function<bool()>& stopped) {
+    QStringList found;
     FolderVisits visits;
     std::vector<Frame> stack;
     Frame root{folder, {}, 0, {}};
-    if (!visits.listOnce(root.prefix, root.entries)) return;
+    if (!visits.listOnce(root.prefix, root.entries)) return found;
     stack.push_back(std::move(root));
 
     while (!stack.empty()) {
+        if (stopped && stopped()) return found;
         Frame& frame = stack.back();
         if (frame.next == frame.entries.size()) {
             const QString finishedFolderMatch = std::move(frame.matchAfterContents);
@@ -72,4 +82,42 @@ void FindTestFiles(const QString& folder, const QString& mask) {
         // A pipe or a device named like a test would block the program that opens it.
         if (matches && (entry.isFolder || entry.isPlainFile)) found.append(path);
     }
+    return found;
+}
+
+void FindTestFiles(const QString& folder, const QString& mask) {
+    Shared().TestFileList.append(findTestFiles(folder, mask));
+}
+
+QFuture<Catalogue> searchCatalogue(std::function<std::optional<QString>()> folderOf) {
+    return QtConcurrent::run(
+        [](QPromise<Catalogue>& promise, const std::function<std::optional<QString>()>& folderOf) {
+            Catalogue catalogue;
+            if (const std::optional<QString> folder = folderOf()) {
+                catalogue.folder = *folder;
+                catalogue.paths = findTestFiles(*folder, TestFileMask, [&promise] { return promise.isCanceled(); });
+                catalogue.complete = !promise.isCanceled();
+            }
+            promise.addResult(std::move(catalogue));
+        },
+        std::move(folderOf));
+}
+
+QFuture<Catalogue> searchCatalogue(const QString& folder) {
+    return searchCatalogue([folder]() -> std::optional<QString> { return folder; });
+}
+
+void holdCatalogueAhead(QFuture<Catalogue> search) {
+    dropCatalogueAhead();
+    heldAhead() = std::move(search);
+}
+
+void dropCatalogueAhead() {
+    if (heldAhead()) heldAhead()->cancel();
+    heldAhead().reset();
+}
+
+QFuture<Catalogue> catalogueSearchFor(const QString& folder) {
+    std::optional<QFuture<Catalogue>> held = std::exchange(heldAhead(), std::nullopt);
+    return held ? *held : searchCatalogue(folder);
 }

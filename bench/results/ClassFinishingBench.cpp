@@ -4,22 +4,18 @@
 // (29 single tries of the lock, 50 ms apart, about 1.45 s in all), in the same run. Each save also
 // appends to a local file of its own, as the program does, through the same slowed flush.
 #include "Messages.h"
-#include "Notices.h"
 #include "ResultsFile.h"
 #include "ResultsLockedFile.h"
 #include "SharedState.h"
+#include "WritersAtOnce.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -34,13 +30,6 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(SlowFlushMs));
         return SystemLockLayer().flush(file);
     }
-};
-
-class CountingNotices final : public Notices {
-public:
-    int shown = 0;
-    void notice(const QString&) override { ++shown; }
-    bool question(const QString&) override { return false; }
 };
 
 enum class Policy { AsTheyAre, FormerAttempts };
@@ -62,71 +51,31 @@ bool formerSave(const SharedState& s) {
     return shared;
 }
 
-struct Outcome {
-    double waitedMs = 0;
-    int gaveUp = 0;
-};
-
-Outcome saveOnce(Policy policy, const QString& folder, int writer) {
-    SharedState& s = Shared();
-    s.ResultsFilePath = folder + "/";
-    s.TodayText = "11.12.2026";
-    s.LocalResultsFile = folder + QStringLiteral("/local-%1.qzr").arg(writer);
-    s.TestTitle = "Class";
-    s.QuestionCount = 10;
-    s.PointsPerAnswer = 1;
-    CountingNotices notices;
-    setNotices(&notices);
-    const auto start = std::chrono::steady_clock::now();
-    const bool sharedSaved = policy == Policy::AsTheyAre ? (SaveResults2File(), notices.shown == 0) : formerSave(s);
-    const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - start;
-    setNotices(nullptr);
-    return {waited.count(), sharedSaved ? 0 : 1};
+bool saveOnce(Policy policy, const QString& folder, int writer) {
+    finishClassTest(folder, folder, writer);
+    return policy == Policy::AsTheyAre ? saveAsTheProgram() : formerSave(Shared());
 }
 
 struct ClassResult {
-    double lastWaitedMs = 0;
-    int gaveUp = 0;
+    ClassOutcome saves;
     qint64 recordsInSharedFile = 0;
 };
 
-// The writers start together when the start pipe closes, and report through the result pipe.
 ClassResult runClass(Policy policy) {
     QTemporaryDir dir(QDir::currentPath() + "/bench-class-XXXXXX");
-    int startPipe[2], resultPipe[2];
-    if (pipe(startPipe) != 0 || pipe(resultPipe) != 0) std::exit(1);
-    std::vector<pid_t> children;
-    for (int w = 0; w < Writers; ++w) {
-        const pid_t child = fork();
-        if (child == 0) {
-            close(startPipe[1]);
-            char go;
-            if (read(startPipe[0], &go, 1) != 0) _exit(1);
-            SlowFlushLayer layer;
-            setLockLayer(&layer);
-            const Outcome outcome = saveOnce(policy, dir.path(), w);
-            _exit(write(resultPipe[1], &outcome, sizeof outcome) == sizeof outcome ? 0 : 1);
-        }
-        children.push_back(child);
-    }
-    close(startPipe[0]);
-    close(startPipe[1]);
-    close(resultPipe[1]);
     ClassResult result;
-    Outcome outcome;
-    while (read(resultPipe[0], &outcome, sizeof outcome) == sizeof outcome) {
-        result.lastWaitedMs = std::max(result.lastWaitedMs, outcome.waitedMs);
-        result.gaveUp += outcome.gaveUp;
-    }
-    close(resultPipe[0]);
-    for (pid_t child : children) waitpid(child, nullptr, 0);
+    result.saves = runWritersAtOnce(Writers, [&](int writer) {
+        SlowFlushLayer layer;
+        setLockLayer(&layer);
+        return saveOnce(policy, dir.path(), writer);
+    });
     result.recordsInSharedFile = QFileInfo(dir.filePath("11.12.2026.qzr")).size() / qint64(RecordSize);
     return result;
 }
 
 void print(const char* name, const ClassResult& r) {
     std::printf("%-34s last save waited %7.0f ms   gave up %2d of %d   records in shared file %lld\n", name,
-                r.lastWaitedMs, r.gaveUp, Writers, static_cast<long long>(r.recordsInSharedFile));
+                r.saves.lastMs, r.saves.failed, Writers, static_cast<long long>(r.recordsInSharedFile));
 }
 
 }  // namespace

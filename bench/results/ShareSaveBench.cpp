@@ -5,22 +5,17 @@
 // and for the plain reference in the same run: each writer opens the file, takes the blocking
 // lock, writes one record at the end, fsyncs and closes (goal: the saves within twice its time).
 #include "LatencyShare.h"
-#include "Notices.h"
 #include "ResultsFile.h"
 #include "ResultsLockedFile.h"
-#include "SharedState.h"
+#include "WritersAtOnce.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -28,13 +23,6 @@ namespace {
 
 constexpr int Writers = 30;
 const QString DayFile = QStringLiteral("11.12.2026.qzr");
-
-class CountingNotices final : public Notices {
-public:
-    int shown = 0;
-    void notice(const QString&) override { ++shown; }
-    bool question(const QString&) override { return false; }
-};
 
 // The system's locks, but only tried: the save polls for the lock every few milliseconds.
 class TriedOnlyLayer final : public FileLockLayer {
@@ -45,21 +33,6 @@ public:
 };
 
 enum class Job { Saves, SavesPolling, Reference };
-
-bool saveAsTheProgram(const QString& sharedFolder, const QString& localFolder, int writer) {
-    SharedState& s = Shared();
-    s.ResultsFilePath = sharedFolder + "/";
-    s.TodayText = "11.12.2026";
-    s.LocalResultsFile = localFolder + QStringLiteral("/local-%1.qzr").arg(writer);
-    s.TestTitle = "Class";
-    s.QuestionCount = 10;
-    s.PointsPerAnswer = 1;
-    CountingNotices notices;
-    setNotices(&notices);
-    SaveResults2File();
-    setNotices(nullptr);
-    return notices.shown == 0;
-}
 
 bool plainAppend(const QString& path) {
     const int fd = open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -79,53 +52,22 @@ bool plainAppend(const QString& path) {
     return written;
 }
 
-struct Outcome {
-    double ms = 0;
-    int failed = 0;
-};
-
-// The writers start together when the start pipe closes, and report through the result pipe.
-Outcome runClass(Job job, const QString& sharedFolder) {
+ClassOutcome runClass(Job job, const QString& sharedFolder) {
     QTemporaryDir local;
-    int startPipe[2], resultPipe[2];
-    if (pipe(startPipe) != 0 || pipe(resultPipe) != 0) std::exit(1);
-    std::vector<pid_t> children;
-    for (int w = 0; w < Writers; ++w) {
-        const pid_t child = fork();
-        if (child == 0) {
-            close(startPipe[1]);
-            char go;
-            if (read(startPipe[0], &go, 1) != 0) _exit(1);
-            TriedOnlyLayer triedOnly;
-            if (job == Job::SavesPolling) setLockLayer(&triedOnly);
-            const auto start = std::chrono::steady_clock::now();
-            const bool saved = job == Job::Reference ? plainAppend(sharedFolder + "/" + DayFile)
-                                                     : saveAsTheProgram(sharedFolder, local.path(), w);
-            const Outcome outcome{std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-                                  saved ? 0 : 1};
-            _exit(write(resultPipe[1], &outcome, sizeof outcome) == sizeof outcome ? 0 : 1);
-        }
-        children.push_back(child);
-    }
-    close(startPipe[0]);
-    close(startPipe[1]);
-    close(resultPipe[1]);
-    Outcome last;
-    Outcome outcome;
-    while (read(resultPipe[0], &outcome, sizeof outcome) == sizeof outcome) {
-        last.ms = std::max(last.ms, outcome.ms);
-        last.failed += outcome.failed;
-    }
-    close(resultPipe[0]);
-    for (pid_t child : children) waitpid(child, nullptr, 0);
+    const ClassOutcome last = runWritersAtOnce(Writers, [&](int writer) {
+        TriedOnlyLayer triedOnly;
+        if (job == Job::SavesPolling) setLockLayer(&triedOnly);
+        return job == Job::Reference ? plainAppend(sharedFolder + "/" + DayFile)
+                                     : (finishClassTest(sharedFolder, local.path(), writer), saveAsTheProgram());
+    });
     QFile::remove(sharedFolder + "/" + DayFile);
     return last;
 }
 
 void measure(const char* name, Job job, const LatencyShare& share) {
-    Outcome outcome;
+    ClassOutcome outcome;
     const RequestCounts requests = share.countsOf([&] { outcome = runClass(job, share.filePath(QStringLiteral("results"))); });
-    std::printf("  %-40s last save %8.1f ms  failed %2d  requests %s\n", name, outcome.ms, outcome.failed,
+    std::printf("  %-40s last save %8.1f ms  failed %2d  requests %s\n", name, outcome.lastMs, outcome.failed,
                 requests.text().c_str());
 }
 

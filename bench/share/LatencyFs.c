@@ -5,7 +5,9 @@
  *
  * So that it costs what a network share costs:
  *  - every request sleeps first, and each is served by its own thread (up to 256 at once), so
- *    that several processes wait side by side as they do on a network;
+ *    that several processes wait side by side as they do on a network (the kernel itself sends
+ *    the first lookups of new names in one folder one at a time; once a name is known, its
+ *    lookups overlap like the rest);
  *  - files are opened with direct I/O and nothing is cached: neither attributes nor names, so
  *    every read and every stat is a request;
  *  - POSIX record locks (fcntl F_SETLK/F_SETLKW/F_GETLK) reach the backing file as open file
@@ -23,6 +25,7 @@
 #define _GNU_SOURCE
 
 #include <fuse.h>
+#include <fuse_lowlevel.h>
 
 #include <dirent.h>
 #include <errno.h>
@@ -44,6 +47,10 @@ enum Kind {
 static const char* const kindNames[KIND_COUNT] = {
     "getattr", "access", "readdir", "opendir", "mkdir", "rmdir", "unlink", "rename", "truncate", "utimens",
     "chmod", "create", "open", "read", "write", "flush", "release", "fsync", "lock", "statfs"};
+
+/* Requests served at once, each by its own thread. A writer waiting for a lock holds its thread
+ * until the lock is free, so there must be more threads than writers and readers together. */
+enum { MaxThreads = 256 };
 
 static const char statsName[] = "/.latencyfs-stats";
 static atomic_ullong counts[KIND_COUNT];
@@ -307,10 +314,36 @@ static int takeSource(void* data, const char* argument, int key, struct fuse_arg
     return 1;
 }
 
+/* fuse_main would read max_threads from the options, but FUSE 3.14 passes it an unset value and
+ * falls back to its default; the loop is run here with its own configuration instead. */
+static int serve(struct fuse_args* args, const struct fuse_cmdline_opts* cmdline) {
+    struct fuse* fuse = fuse_new(args, &operations, sizeof operations, NULL);
+    if (!fuse) return 1;
+    int status = 1;
+    if (fuse_mount(fuse, cmdline->mountpoint) == 0) {
+        struct fuse_session* session = fuse_get_session(fuse);
+        if (fuse_daemonize(cmdline->foreground) == 0 && fuse_set_signal_handlers(session) == 0) {
+            struct fuse_loop_config* loop = fuse_loop_cfg_create();
+            fuse_loop_cfg_set_max_threads(loop, MaxThreads);
+            fuse_loop_cfg_set_idle_threads(loop, MaxThreads);
+            fuse_loop_cfg_set_clone_fd(loop, (unsigned int)cmdline->clone_fd);
+            status = fuse_loop_mt(fuse, loop) == 0 ? 0 : 1;
+            fuse_loop_cfg_destroy(loop);
+            fuse_remove_signal_handlers(session);
+        }
+        fuse_unmount(fuse);
+    }
+    fuse_destroy(fuse);
+    return status;
+}
+
 int main(int argc, char* argv[]) {
     struct fuse_args args = FUSE_ARGS_INIT(argc, argv);
     if (fuse_opt_parse(&args, &options, optionSpecs, takeSource) != 0) return 2;
-    if (!options.source || options.latencyMs < 0) {
+    fuse_opt_add_arg(&args, "-oallow_other,fsname=quizzard-latencyfs");
+    struct fuse_cmdline_opts cmdline;
+    if (fuse_parse_cmdline(&args, &cmdline) != 0) return 2;
+    if (!options.source || !cmdline.mountpoint || options.latencyMs < 0) {
         fprintf(stderr, "usage: %s --latency-ms=N SOURCE MOUNTPOINT [FUSE options]\n", argv[0]);
         return 2;
     }
@@ -321,8 +354,8 @@ int main(int argc, char* argv[]) {
     }
     latency.tv_sec = options.latencyMs / 1000;
     latency.tv_nsec = (long)(options.latencyMs % 1000) * 1000000L;
-    fuse_opt_add_arg(&args, "-omax_threads=256,allow_other,fsname=quizzard-latencyfs");
-    const int status = fuse_main(args.argc, args.argv, &operations, NULL);
+    const int status = serve(&args, &cmdline);
+    free(cmdline.mountpoint);
     fuse_opt_free_args(&args);
     close(sourceFolder);
     return status;

@@ -1,4 +1,5 @@
 #include "DateTimeText.h"
+#include "Catalogue.h"
 #include "DayCount.h"
 #include "Settings.h"
 #include "SharedState.h"
@@ -216,5 +217,40 @@ TEST_F(SettingsFixture, ExamModeIsOnForAWholeNumberOtherThanZero) {
         writeIni(c.ini);
         LoadSettings(sources());
         EXPECT_EQ(Shared().ExamMode, c.examMode) << c.ini.toStdString();
+    }
+}
+
+// The first list's search reads the tests folder as LoadSettings does, and searches nothing when
+// the command line names a test file, as no list is shown then.
+TEST_F(SettingsFixture, TheCatalogueSearchedAheadIsOfTheFolderTheSettingsName) {
+    QDir().mkpath(root.path() + QStringLiteral("/tests/sub"));
+    QFile(root.path() + QStringLiteral("/tests/sub/a.qzt")).open(QIODevice::WriteOnly);
+    QFile(exeFolder() + QStringLiteral("b.qzt")).open(QIODevice::WriteOnly);
+    const QString tests = root.path() + QStringLiteral("/tests/");
+    const QString testFile = root.path() + QStringLiteral("/tests/sub/a.qzt");
+    const struct Case {
+        QByteArray ini;  // none written when empty
+        QStringList arguments;
+        bool searched;
+        QString folder;
+        QStringList found;
+    } cases[] = {
+        {"[params]\nTestPath=" + tests.toUtf8() + "\n", {"quizzard"}, true, tests, {testFile}},
+        {"", {"quizzard"}, true, exeFolder(), {exeFolder() + "b.qzt"}},
+        {"[params]\nTestPath=" + tests.toUtf8() + "\n", {"quizzard", testFile}, false, {}, {}},
+        {"[params]\nTestPath=" + tests.toUtf8() + "\n", {"quizzard", tests + "missing.qzt"}, true, tests, {testFile}},
+        {"[params]\nTestPath=" + tests.toUtf8() + "\n", {"quizzard", tests}, true, tests, {testFile}},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(exeFolder() + QStringLiteral("param.ini"));
+        if (!c.ini.isEmpty()) writeIni(c.ini);
+        BeginCatalogueAhead(sources(c.arguments));
+        const QFuture<Catalogue> search = catalogueSearchFor(QStringLiteral("/not/the/held/one/"));
+        const Catalogue found = search.result();
+        EXPECT_EQ(found.complete, c.searched) << c.ini.toStdString() << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(found.folder, c.folder) << c.ini.toStdString();
+        EXPECT_EQ(found.paths, c.found) << c.ini.toStdString();
+        LoadSettings(sources(c.arguments));
+        if (c.searched) EXPECT_EQ(Shared().TestPath, found.folder) << "the folder LoadSettings takes";
     }
 }

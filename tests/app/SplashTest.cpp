@@ -1,10 +1,15 @@
+#include "Catalogue.h"
 #include "JpegImage.h"
+#include "Settings.h"
 #include "Splash.h"
 #include "TimerEvents.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -70,4 +75,37 @@ TEST(Splash, ShowsBorderlessOnTopUntilItsThreeSecondTimerFires) {
     EXPECT_TRUE(seenFlags.testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(seenPicture.size(), QSize(400, 300));
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<TForm1*>(w));
+}
+
+// The catalogue is searched while the splash shows: the search begun before the splash is done
+// inside the splash's own wait, with the splash still on screen, its timer not yet fired.
+TEST(Splash, TheFirstCatalogueIsSearchedWhileTheSplashShows) {
+    QTemporaryDir root;
+    const QString exe = root.path() + QStringLiteral("/bin/"), tests = root.path() + QStringLiteral("/tests/");
+    QDir().mkpath(exe);
+    QDir().mkpath(tests + QStringLiteral("deep/er"));
+    QFile(tests + QStringLiteral("deep/er/a.qzt")).open(QIODevice::WriteOnly);
+    QFile ini(exe + QStringLiteral("param.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[params]\nTestPath=" + tests.toUtf8() + "\n");
+    ini.close();
+
+    BeginCatalogueAhead({exe, {QStringLiteral("quizzard")}, root.path(), root.path(), QString()});
+    QFuture<Catalogue> search;
+    bool doneWhileSplashShown = false;
+    QTimer::singleShot(0, [&] {
+        search = catalogueSearchFor(QStringLiteral("/not/the/held/one/"));
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* splash = qobject_cast<TForm1*>(w);
+            if (!splash || !splash->isVisible()) continue;
+            const bool done = QTest::qWaitFor([&] { return search.isFinished(); });
+            doneWhileSplashShown = done && splash->isVisible() && splash->Timer1->isActive();
+            splash->Timer1->stop();
+        }
+    });
+    ShowSplash();
+    EXPECT_TRUE(doneWhileSplashShown);
+    ASSERT_TRUE(search.isFinished());
+    EXPECT_EQ(search.result().folder, tests);
+    EXPECT_EQ(search.result().paths, QStringList{tests + QStringLiteral("deep/er/a.qzt")});
 }

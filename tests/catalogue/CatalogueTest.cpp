@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPromise>
+#include <QThread>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -193,4 +195,80 @@ TEST(FolderOrder, NamesCompareByUpperCasedCodeUnits) {
     for (const Case& c : cases)
         EXPECT_EQ(listsBefore(QString::fromUtf16(c.a), QString::fromUtf16(c.b)), c.before)
             << QString::fromUtf16(c.a).toStdString() << " before " << QString::fromUtf16(c.b).toStdString();
+}
+
+// Asked to stop, the search reads no further folder and gives what it found until then.
+TEST(FindTestFiles, AStoppedSearchReadsNoFurtherFolder) {
+    Tree tree;
+    tree.file(QStringLiteral("a.qzt"));
+    tree.file(QStringLiteral("b/c.qzt"));
+    tree.file(QStringLiteral("d/e.qzt"));
+    QStringList read;
+    setFolderRefusal([&](const QString& folder) {
+        read << folder;
+        return false;
+    });
+    const QStringList found =
+        findTestFiles(tree.root(), TestFileMask, [&] { return read.size() == 2; });  // the root and b/
+    setFolderRefusal({});
+    EXPECT_EQ(read, prefixed(tree.root(), {"", "b/"}));
+    EXPECT_EQ(found, prefixed(tree.root(), {"a.qzt"}));
+}
+
+namespace {
+
+QFuture<Catalogue> readyCatalogue(const QString& folder) {
+    QPromise<Catalogue> promise;
+    promise.start();
+    promise.addResult(Catalogue{folder, {folder + "held.qzt"}, true});
+    promise.finish();
+    return promise.future();
+}
+
+}  // namespace
+
+TEST(CatalogueSearch, RunsOnAWorkerThreadAndSaysWhatItSearched) {
+    Tree tree;
+    tree.file(QStringLiteral("x/a.qzt"));
+    Qt::HANDLE searchedOn = nullptr;
+    const Catalogue found = searchCatalogue([&]() -> std::optional<QString> {
+                                searchedOn = QThread::currentThreadId();
+                                return tree.root();
+                            }).result();
+    EXPECT_NE(searchedOn, QThread::currentThreadId());
+    EXPECT_TRUE(found.complete);
+    EXPECT_EQ(found.folder, tree.root());
+    EXPECT_EQ(found.paths, prefixed(tree.root(), {"x/a.qzt"}));
+
+    const Catalogue none = searchCatalogue([]() -> std::optional<QString> { return std::nullopt; }).result();
+    EXPECT_FALSE(none.complete);
+    EXPECT_TRUE(none.paths.isEmpty());
+}
+
+TEST(CatalogueSearch, TheSearchHeldAheadIsHandedOverOnceThenEachWindowSearchesAnew) {
+    Tree tree;
+    tree.file(QStringLiteral("a.qzt"));
+    holdCatalogueAhead(readyCatalogue(QStringLiteral("/held/")));
+    EXPECT_EQ(catalogueSearchFor(tree.root()).result().folder, QStringLiteral("/held/"));
+    const Catalogue next = catalogueSearchFor(tree.root()).result();
+    EXPECT_EQ(next.folder, tree.root());
+    EXPECT_EQ(next.paths, prefixed(tree.root(), {"a.qzt"}));
+}
+
+TEST(CatalogueSearch, AHeldSearchDroppedOrReplacedIsCancelled) {
+    Tree tree;
+    QPromise<Catalogue> dropped, replaced;
+    dropped.start();
+    replaced.start();
+    holdCatalogueAhead(dropped.future());
+    dropCatalogueAhead();
+    EXPECT_TRUE(dropped.isCanceled());
+    EXPECT_EQ(catalogueSearchFor(tree.root()).result().folder, tree.root()) << "searched anew";
+
+    holdCatalogueAhead(replaced.future());
+    holdCatalogueAhead(readyCatalogue(QStringLiteral("/held/")));
+    EXPECT_TRUE(replaced.isCanceled());
+    EXPECT_EQ(catalogueSearchFor(tree.root()).result().folder, QStringLiteral("/held/"));
+    dropped.finish();
+    replaced.finish();
 }

@@ -2,6 +2,7 @@
 // results file: the record an uninterrupted run with the same answers leaves, but for TimeSpent.
 // The student program runs as a process of its own (student/SittingStudent.cpp), its windows
 // worked offscreen, and kills itself at the moment each case names.
+#include "Classroom.h"
 #include "ResultRecord.h"
 #include "RtfWriter.h"
 #include "Sitting.h"
@@ -31,13 +32,10 @@ public:
     Classroom() {
         EXPECT_TRUE(dir_.isValid());
         root = dir_.path() + QLatin1Char('/');
-        QDir().mkpath(root + "program");
-        QDir().mkpath(root + "tests");
-        QDir().mkpath(root + "shared");
-        writeTest(root + "tests/География.qzt");
-        QFile ini(root + "program/param.ini");
-        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[params]\nResultsFilePath=%1shared\nTestPath=%1tests\n").arg(root).toUtf8());
+        EXPECT_TRUE(makeClassroomFolders(root));
+        TestSpec test = geographyTest(Rows, QuestionsAsked);
+        test.timeForAnswer = Minutes;
+        writeTest(root + "tests/География.qzt", test);
     }
 
     struct Run {
@@ -78,22 +76,6 @@ public:
     QString root;
 
 private:
-    static void writeTest(const QString& path) {
-        TestSpec spec;
-        spec.title = "География";
-        spec.questionCountForAnswer = QuestionsAsked;
-        spec.timeForAnswer = Minutes;
-        spec.answerBalls = 15;
-        for (int row = 1; row <= Rows; ++row) {
-            QuestionSpec q;
-            q.question = plainTextToRtf(QStringLiteral("Вопрос %1").arg(row));
-            for (int a = 1; a <= 5; ++a)
-                q.answers.push_back(plainTextToRtf(QStringLiteral("Ответ %1.%2").arg(row).arg(a)));
-            spec.questions.push_back(q);
-        }
-        writeTestFile(QFile::encodeName(path).toStdString(), spec);
-    }
-
     QTemporaryDir dir_;
 };
 

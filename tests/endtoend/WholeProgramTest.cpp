@@ -1,6 +1,7 @@
 // The real main loop, offscreen, from the selection window through registration, the test and
 // the results, twice: "В начало" to a second student, then "Закончить". Both results files
 // must then hold exactly the two records of what was on screen.
+#include "Classroom.h"
 #include "Cp1251.h"
 #include "DateTimeText.h"
 #include "DayCount.h"
@@ -87,33 +88,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         root = dir.path() + QLatin1Char('/');
-        QDir().mkpath(root + "program");
-        QDir().mkpath(root + "tests/nested");
-        QDir().mkpath(root + "shared");
-        writeTest(root + "tests/nested/География.qzt");
-        QFile ini(root + "program/param.ini");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[params]\nResultsFilePath=%1shared\nTestPath=%1tests\n").arg(root).toUtf8());
-        ini.close();
+        ASSERT_TRUE(makeClassroomFolders(root));
+        TestSpec test = geographyTest(Rows, QuestionsAsked);
+        test.allowReturn = false;
+        writeTest(root + "tests/nested/География.qzt", test);
         setSeedSource(fixedSeed);
     }
     void TearDown() override { setSeedSource(nullptr); }
-
-    static void writeTest(const QString& path) {
-        TestSpec spec;
-        spec.title = "География";
-        spec.questionCountForAnswer = QuestionsAsked;
-        spec.answerBalls = 15;
-        spec.allowReturn = false;
-        for (int row = 1; row <= Rows; ++row) {
-            QuestionSpec q;
-            q.question = plainTextToRtf(QStringLiteral("Вопрос %1").arg(row));
-            for (int a = 1; a <= 5; ++a)
-                q.answers.push_back(plainTextToRtf(QStringLiteral("Ответ %1.%2").arg(row).arg(a)));
-            spec.questions.push_back(q);
-        }
-        writeTestFile(QFile::encodeName(path).toStdString(), spec);
-    }
 
     // Works whichever modal window is open, once each, until the loop has ended.
     void driveWindows() {
@@ -121,6 +102,7 @@ protected:
         QObject::connect(poll, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || modal == handled || !modal->isVisible()) return;
+            if (auto* w = qobject_cast<TfrmSelectTest*>(modal); w && w->searching()) return;  // its list comes next
             handled = modal;
             if (auto* w = qobject_cast<TfrmSelectTest*>(modal)) return chooseFirstEntry(*w);
             if (auto* w = qobject_cast<TfrmInput*>(modal)) return registerStudent(*w);

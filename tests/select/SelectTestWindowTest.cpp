@@ -1,3 +1,4 @@
+#include "Catalogue.h"
 #include "OpenDialog.h"
 #include "QtPrinting.h"
 #include "RtfWriter.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QPromise>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -65,6 +68,7 @@ protected:
     void TearDown() override {
         setOpenDialog(nullptr);
         ClearEndRequest();
+        dropCatalogueAhead();
     }
 
     static void writeTest(const QString& path, const std::string& title, int rows) {
@@ -79,13 +83,15 @@ protected:
         writeTestFile(QFile::encodeName(path).toStdString(), spec);
     }
 
-    // Runs ChooseTest; `drive` works the selection window once it is open and active. A window
-    // the driver leaves open is cancelled so that a failure never hangs the suite.
-    void chooseDriving(std::function<void(TfrmSelectTest&)> drive) {
-        QTimer::singleShot(0, [this, drive] {
+    // Runs ChooseTest; `drive` works the selection window once it is open and active and, unless
+    // asked not to, its list is there. A window the driver leaves open is cancelled so that a
+    // failure never hangs the suite.
+    void chooseDriving(std::function<void(TfrmSelectTest&)> drive, bool waitForTheList = true) {
+        QTimer::singleShot(0, [this, drive, waitForTheList] {
             auto* form = qobject_cast<TfrmSelectTest*>(QApplication::activeModalWidget());
             ASSERT_NE(form, nullptr);
             EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+            if (waitForTheList) EXPECT_TRUE(QTest::qWaitFor([form] { return !form->searching(); }));
             windowOpened = true;
             drive(*form);
             stillOpen = form->isVisible();
@@ -104,6 +110,16 @@ protected:
     }
     static void select(TfrmSelectTest& form, const QString& caption, int nth = 0) {
         if (QTreeWidgetItem* item = entry(form, caption, nth)) item->setSelected(true);
+    }
+
+    QStringList captions(const TfrmSelectTest& form) const {
+        QStringList texts;
+        for (int i = 0; i < form.ListView1->topLevelItemCount(); ++i) texts << form.ListView1->topLevelItem(i)->text(0);
+        return texts;
+    }
+    QStringList wholeCatalogue() const {
+        return {root + "broken.qzt", root + "folder.qzt", root + "good/Физика.qzt", root + "other/Физика.qzt",
+                root + "short.QZT"};
     }
 
     QTemporaryDir dir;
@@ -150,11 +166,109 @@ TEST_F(SelectionWindow, ListsTheCatalogueByFileNameWithNothingSelected) {
         form.Button3->click();
     });
     EXPECT_EQ(captions, QStringList({"broken.qzt", "folder.qzt", "Физика.qzt", "Физика.qzt", "short.QZT"}));
-    EXPECT_EQ(Shared().TestFileList,
-              QStringList({root + "broken.qzt", root + "folder.qzt", root + "good/Физика.qzt",
-                           root + "other/Физика.qzt", root + "short.QZT"}));
+    EXPECT_EQ(Shared().TestFileList, wholeCatalogue());
     EXPECT_FALSE(stillOpen);
     EXPECT_EQ(Shared().ContinueFlag, 0);
+}
+
+QFuture<Catalogue> readyCatalogue(const Catalogue& catalogue) {
+    QPromise<Catalogue> promise;
+    promise.start();
+    promise.addResult(catalogue);
+    promise.finish();
+    return promise.future();
+}
+
+// The search held from start-up is what the first window lists, already there when the window
+// opens; the next window searches again, so a test added meanwhile is listed.
+TEST_F(SelectionWindow, TheCatalogueSearchedAheadIsListedAsTheWindowOpensAndOnlyOnce) {
+    holdCatalogueAhead(readyCatalogue({root, {root + "good/Физика.qzt"}, true}));
+    bool searchingAtOpen = true;
+    QStringList first, firstCatalogue, second;
+    chooseDriving([&](TfrmSelectTest& form) {
+        searchingAtOpen = form.searching();
+        first = captions(form);
+        firstCatalogue = Shared().TestFileList;
+    }, false);
+    QFile(root + "new.qzt").open(QIODevice::WriteOnly);
+    chooseDriving([&](TfrmSelectTest& form) { second = captions(form); });
+    EXPECT_FALSE(searchingAtOpen);
+    EXPECT_EQ(first, QStringList{"Физика.qzt"});
+    EXPECT_EQ(firstCatalogue, QStringList{root + "good/Физика.qzt"});
+    EXPECT_EQ(second, QStringList({"broken.qzt", "folder.qzt", "Физика.qzt", "new.qzt", "Физика.qzt", "short.QZT"}));
+}
+
+// A search not done when the window opens: the list is empty and the window works (keys, the
+// Open dialog) until the search is done, then the list is there and opens what it shows.
+TEST_F(SelectionWindow, AListNotReadyWhenTheWindowOpensAppearsWhenItIs) {
+    QPromise<Catalogue> search;
+    search.start();
+    holdCatalogueAhead(search.future());
+    bool searchingAtOpen = false, busyCursor = false, listedWhenDone = false;
+    int entriesWhileSearching = -1;
+    bool tabbedToOk = false;
+    chooseDriving([&](TfrmSelectTest& form) {
+        searchingAtOpen = form.searching();
+        entriesWhileSearching = form.ListView1->topLevelItemCount();
+        busyCursor = form.ListView1->cursor().shape() == Qt::BusyCursor;
+        QTest::keyClick(form.ListView1, Qt::Key_Down);
+        QTest::keyClick(form.ListView1, Qt::Key_Tab);
+        tabbedToOk = QApplication::focusWidget() == form.Button1;
+        form.Button2->click();  // the dialog, cancelled
+        search.addResult(Catalogue{root, {root + "short.QZT", root + "other/Физика.qzt"}, true});
+        search.finish();
+        listedWhenDone = QTest::qWaitFor([&] { return !form.searching(); });
+        EXPECT_EQ(captions(form), QStringList({"short.QZT", "Физика.qzt"}));
+        EXPECT_EQ(form.ListView1->cursor().shape(), Qt::ArrowCursor);
+        select(form, QStringLiteral("Физика.qzt"));
+        form.Button1->click();
+    }, false);
+    EXPECT_TRUE(searchingAtOpen);
+    EXPECT_EQ(entriesWhileSearching, 0);
+    EXPECT_TRUE(busyCursor);
+    EXPECT_TRUE(tabbedToOk);
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_TRUE(listedWhenDone);
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(Shared().ContinueFlag, 1);
+    EXPECT_EQ(Shared().TestTitle, "\xD4\xE8\xE7\xE8\xEA\xE0 2");  // other/Физика.qzt
+}
+
+// What the held search found is shown only when it is the whole catalogue of TestPath; else the
+// window searches TestPath itself.
+TEST_F(SelectionWindow, AHeldCatalogueOfAnotherFolderOrCutShortIsSearchedAgain) {
+    const struct Case {
+        const char* what;
+        std::optional<Catalogue> held;  // none: a search that gave no result
+    } cases[] = {
+        {"another folder", Catalogue{root + "good/", {root + "good/Физика.qzt"}, true}},
+        {"cut short", Catalogue{root, {root + "broken.qzt"}, false}},
+        {"nothing searched", Catalogue{}},
+        {"no result", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        if (c.held) {
+            holdCatalogueAhead(readyCatalogue(*c.held));
+        } else {
+            QPromise<Catalogue> empty;
+            empty.start();
+            empty.finish();
+            holdCatalogueAhead(empty.future());
+        }
+        chooseDriving([](TfrmSelectTest&) {});
+        EXPECT_EQ(Shared().TestFileList, wholeCatalogue()) << c.what;
+    }
+}
+
+// Closing the window stops a search still running: nothing more is read for a list nobody sees.
+TEST_F(SelectionWindow, ClosingTheWindowStopsItsSearch) {
+    QPromise<Catalogue> search;
+    search.start();
+    holdCatalogueAhead(search.future());
+    chooseDriving([](TfrmSelectTest& form) { form.Button3->click(); }, false);
+    EXPECT_TRUE(search.isCanceled());
+    EXPECT_EQ(Shared().ContinueFlag, 0);
+    search.finish();
 }
 
 TEST_F(SelectionWindow, OkOnAnEntryOpensItsOwnPathAndIsNotRemembered) {

@@ -126,6 +126,7 @@ void driveWindows() {
     QObject::connect(poll, &QTimer::timeout, [] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == handled || !modal->isVisible()) return;
+        if (auto* w = qobject_cast<TfrmSelectTest*>(modal); w && w->searching()) return;  // its list comes next
         handled = modal;
         if (auto* w = qobject_cast<TfrmSelectTest*>(modal)) {
             if (stopAt == QLatin1String("cancel")) return w->reject();
@@ -172,6 +173,7 @@ int main(int argc, char** argv) {
     sources.arguments = {root + QStringLiteral("program/quizzard")};
     sources.appData = args.at(2);
     driveWindows();
+    BeginCatalogueAhead(sources);  // as the program does before its splash
     RunStudentProgram(sources, programSteps());
     say("ended", QString());
     return 0;
