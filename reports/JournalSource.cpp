@@ -131,18 +131,21 @@ JournalRead JournalSource::rescan() {
 JournalRead JournalSource::poll(const QDateTime& now) {
     if (!lastRescan_.isValid() || lastRescan_.secsTo(now) >= RescanSeconds) return rescan();
     JournalRead read;
-    std::vector<QString> folders{folder_};
-    if (lastChange_.isValid() && lastChange_.secsTo(now) < FollowUpSeconds)
-        for (const auto& entry : folders_)
-            if (entry.first != folder_) folders.push_back(entry.first);
-    std::set<QString> changed;
-    for (const QString& folder : folders) {
-        if (!folders_.count(folder) || !folderChanged(folder, read)) continue;
-        relist(folder, read, changed);
-    }
+    std::vector<QString> recent;
+    std::set<QString> folders{folder_};
     for (const auto& [path, state] : files_) {
-        if (state.gone || changed.count(path) || !state.modified.isValid() || state.modified.secsTo(now) >= RecentSeconds)
-            continue;
+        if (state.gone || !state.modified.isValid() || state.modified.secsTo(now) >= RecentSeconds) continue;
+        recent.push_back(path);
+        folders.insert(folderOf(path));  // where today's file is, tomorrow's will be
+    }
+    if (lastChange_.isValid() && lastChange_.secsTo(now) < FollowUpSeconds)
+        for (const auto& entry : folders_) folders.insert(entry.first);
+    std::set<QString> changed;
+    for (const QString& folder : folders)
+        if (folders_.count(folder) && folderChanged(folder, read)) relist(folder, read, changed);
+    for (const QString& path : recent) {
+        const FileState& state = files_[path];
+        if (state.gone || changed.count(path)) continue;
         ++read.cost.fileLooks;
         const QFileInfo info(path);
         if (info.exists() && (info.size() != state.size || info.lastModified() != state.modified)) changed.insert(path);

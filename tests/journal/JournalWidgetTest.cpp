@@ -178,6 +178,7 @@ TEST(JournalProxy, SortsByAnyColumnBothWays) {
     JournalTableModel model(journal, marks);
     JournalProxyModel proxy(&model);
     model.openFolder(dir.path());
+    model.waitForWork();
     const struct {
         JournalColumn column;
         Qt::SortOrder order;
