@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int FilesInFlight = 12;  // a share answers many requests at once; one file at a time waits on each
+constexpr int FilesInFlight = 16;  // a share answers many requests at once; one file at a time waits on each
 
 QString fileNameOf(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 QString folderOf(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/'))); }
@@ -45,14 +45,16 @@ JournalSource::JournalSource(const QString& folder, const QByteArray& key)
     sittingsFolder_ = QDir::cleanPath(sittingsFolderIn(folder_ + QLatin1Char('/')));
 }
 
-bool JournalSource::folderChanged(const QString& folder, JournalRead& read) {
+// A folder's time may be as coarse as two seconds (a Windows share): a folder changed that
+// recently may change again without its time moving, so it is listed again until its time is older.
+bool JournalSource::folderChanged(const QString& folder, const QDateTime& now, JournalRead& read) {
+    constexpr qint64 CoarsestTimeSeconds = 3;
     ++read.cost.folderLooks;
-    const QFileInfo info(folder);
-    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
+    const QDateTime modified = QFileInfo(folder).lastModified();  // not valid when the folder is gone
     const auto known = folders_.find(folder);
     const bool changed = known == folders_.end() || known->second != modified || !modified.isValid();
     if (changed && isFocusLossFolder(folder)) read.focusLossesChanged = true;
-    folders_[folder] = modified;
+    folders_[folder] = modified.isValid() && modified.secsTo(now) < CoarsestTimeSeconds ? QDateTime() : modified;
     return changed;
 }
 
@@ -72,14 +74,14 @@ void JournalSource::listFolder(const QString& folder, JournalRead& read, Listing
 
 // A folder and everything under it, each folder's time taken before it is listed, so a change
 // during the listing shows on the next poll.
-void JournalSource::listTree(const QString& folder, JournalRead& read, Listing& into) {
-    folderChanged(folder, read);
+void JournalSource::listTree(const QString& folder, const QDateTime& now, JournalRead& read, Listing& into) {
+    folderChanged(folder, now, read);
     Listing here;
     listFolder(folder, read, here);
     into.results.merge(here.results);
     into.signatures.merge(here.signatures);
     into.folders.insert(folder);
-    for (const QString& sub : here.folders) listTree(sub, read, into);
+    for (const QString& sub : here.folders) listTree(sub, now, read, into);
 }
 
 void JournalSource::noteGone(const QString& path, JournalRead& read) {
@@ -100,8 +102,9 @@ void JournalSource::forgetFolder(const QString& folder, JournalRead& read) {
 JournalRead JournalSource::rescan() {
     JournalRead read;
     read.cost.fullRescan = true;
+    const QDateTime now = QDateTime::currentDateTime();
     Listing listing;
-    if (!folder_.isEmpty()) listTree(folder_, read, listing);
+    if (!folder_.isEmpty()) listTree(folder_, now, read, listing);
     for (auto it = folders_.begin(); it != folders_.end();)
         it = listing.folders.count(it->first) ? std::next(it) : folders_.erase(it);
     for (const auto& [path, state] : files_)
@@ -119,7 +122,6 @@ JournalRead JournalSource::rescan() {
         if (info.size() != known->second.size || info.lastModified() != known->second.modified) changed.push_back(path);
     }
     readFiles(changed, read);
-    const QDateTime now = QDateTime::currentDateTime();
     if (lastRescan_.isValid() && !read.none()) lastChange_ = now;
     lastRescan_ = now;
     finish(read);
@@ -142,13 +144,14 @@ JournalRead JournalSource::poll(const QDateTime& now) {
         for (const auto& entry : folders_) folders.insert(entry.first);
     std::set<QString> changed;
     for (const QString& folder : folders)
-        if (folders_.count(folder) && folderChanged(folder, read)) relist(folder, read, changed);
+        if (folders_.count(folder) && folderChanged(folder, now, read)) relist(folder, now, read, changed);
     for (const QString& path : recent) {
         const FileState& state = files_[path];
         if (state.gone || changed.count(path)) continue;
         ++read.cost.fileLooks;
         const QFileInfo info(path);
-        if (info.exists() && (info.size() != state.size || info.lastModified() != state.modified)) changed.insert(path);
+        const QDateTime modified = info.lastModified();  // one stat; not valid when the file is gone
+        if (modified.isValid() && (info.size() != state.size || modified != state.modified)) changed.insert(path);
     }
     readFiles(std::vector<QString>(changed.begin(), changed.end()), read);
     if (!read.none()) lastChange_ = now;
@@ -158,7 +161,7 @@ JournalRead JournalSource::poll(const QDateTime& now) {
 
 // A folder whose time changed: files new in it are read, files no longer in it are gone, and
 // folders new in it are listed whole.
-void JournalSource::relist(const QString& folder, JournalRead& read, std::set<QString>& changed) {
+void JournalSource::relist(const QString& folder, const QDateTime& now, JournalRead& read, std::set<QString>& changed) {
     Listing here;
     listFolder(folder, read, here);
     for (const auto& [path, state] : files_)
@@ -177,7 +180,7 @@ void JournalSource::relist(const QString& folder, JournalRead& read, std::set<QS
     for (const QString& sub : here.folders) {
         if (folders_.count(sub)) continue;
         Listing tree;
-        listTree(sub, read, tree);
+        listTree(sub, now, read, tree);
         if (isFocusLossFolder(sub)) read.focusLossesChanged = true;
         signatures_.merge(tree.signatures);
         changed.insert(tree.results.begin(), tree.results.end());

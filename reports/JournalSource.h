@@ -76,10 +76,10 @@ private:
     struct Listing {
         std::set<QString> folders, results, signatures;
     };
-    void listTree(const QString& folder, JournalRead& read, Listing& into);
+    void listTree(const QString& folder, const QDateTime& now, JournalRead& read, Listing& into);
     void listFolder(const QString& folder, JournalRead& read, Listing& into) const;
-    bool folderChanged(const QString& folder, JournalRead& read);
-    void relist(const QString& folder, JournalRead& read, std::set<QString>& changed);
+    bool folderChanged(const QString& folder, const QDateTime& now, JournalRead& read);
+    void relist(const QString& folder, const QDateTime& now, JournalRead& read, std::set<QString>& changed);
     void forgetFolder(const QString& folder, JournalRead& read);
     void readFiles(const std::vector<QString>& paths, JournalRead& read);
     FileRecords readFile(const QString& path, FileState& state, bool signedFile) const;

@@ -2,7 +2,8 @@
 // school year of day files (200 files, 30,000 records, each with its signature file, and the
 // focus losses of a few exam-mode attempts). Prints, for each round trip, the wall time and the
 // requests by kind of one live poll when nothing is new, beside `find` of the same folder, and of
-// opening the journal, beside `cat` of the same files.
+// opening the journal, beside `cat` of the same files. The figures of the journal before it read
+// on workers are printed beside them, as measured with this benchmark on the same machine.
 #include "DayCount.h"
 #include "FocusLosses.h"
 #include "Journal.h"
@@ -17,6 +18,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 
 namespace {
 
@@ -57,6 +60,11 @@ QStringList writeYear(const QString& folder) {
         if (!file.open(QIODevice::WriteOnly) || !sig.open(QIODevice::WriteOnly)) return {};
         file.write(records);
         sig.write(signatures);
+        // Each day's file was last written on its day; the last one is today's.
+        const QDateTime written = f + 1 == FileCount ? QDateTime::currentDateTime()
+                                                      : QDateTime(QDate(2026, 1, 1).addDays(f), QTime(15, 0));
+        file.setFileTime(written, QFileDevice::FileModificationTime);
+        sig.setFileTime(written, QFileDevice::FileModificationTime);
         names << name;
     }
     for (int i = 0; i < FocusLossFiles; ++i) {
@@ -67,6 +75,11 @@ QStringList writeYear(const QString& folder) {
         losses.losses.push_back({QDateTime(QDate(2026, 1, 1), QTime(9, 0)), 4000});
         writeFocusLossFile(folder, losses);
     }
+    // The folders as a classroom's are in a lesson: not changed in the last seconds.
+    namespace fs = std::filesystem;
+    const auto minuteAgo = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    fs::last_write_time(QDir(folder).filePath(FocusLossFolderName).toStdString(), minuteAgo);
+    fs::last_write_time(folder.toStdString(), minuteAgo);
     return names;
 }
 
@@ -96,6 +109,17 @@ void measure(const LatencyShare& share, const char* what, Work&& work) {
     report(what, ms, requests);
 }
 
+// Measured with this benchmark before the journal read on workers (main at 46228f5).
+struct Before {
+    const char* open;
+    const char* poll;
+};
+const std::map<int, Before> before = {
+    {0, {"1458 ms, 6636 requests", "73 ms, 2087 requests"}},
+    {1, {"8553 ms, 6636 requests", "2545 ms, 2087 requests"}},
+    {5, {"35625 ms, 6636 requests", "11100 ms, 2087 requests"}},
+};
+
 void benchAt(const QString& backing, const QStringList& names, int latencyMs) {
     const LatencyShare share(backing, latencyMs);
     if (!share.isMounted()) {
@@ -109,12 +133,19 @@ void benchAt(const QString& backing, const QStringList& names, int latencyMs) {
     measure(share, "cat of the 200 files", [&] { runTool(QStringLiteral("cat"), paths); });
     Journal journal;
     journal.setKey(Key);
-    measure(share, "journal open (goal <= 2000 ms at 5)", [&] { journal.open(folder); });
     const MarkSettings marks;
     JournalTableModel model(journal, marks);
-    model.openFolder(folder);
+    measure(share, "journal open (goal <= 2000 ms at 5)", [&] {
+        model.openFolder(folder);
+        model.waitForWork();
+    });
+    std::printf("  %-34s %9s     before: %s\n", "", "", before.at(latencyMs).open);
     measure(share, "find of the folder", [&] { runTool(QStringLiteral("find"), {folder}); });
-    measure(share, "live poll, nothing new (goal <= 4)", [&] { model.refresh(); });
+    measure(share, "live poll, nothing new (goal <= 4)", [&] {
+        model.start(JournalWork::Poll);
+        model.waitForWork();
+    });
+    std::printf("  %-34s %9s     before: %s, on the window's thread\n", "", "", before.at(latencyMs).poll);
     std::printf("  %zu attempts\n", journal.attempts().size());
 }
 
