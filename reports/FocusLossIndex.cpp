@@ -6,13 +6,22 @@
 
 namespace {
 
-QStringList focusLossFiles(const QString& folder) {
-    QStringList paths;
-    if (folder.isEmpty()) return paths;
-    QDirIterator it(folder, {QStringLiteral("*.json")}, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+QStringList focusLossFolders(const QString& folder) {
+    QStringList folders;
+    if (folder.isEmpty()) return folders;
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (QFileInfo(path).dir().dirName() == QLatin1String(FocusLossFolderName)) paths << path;
+        if (it.fileName() == QLatin1String(FocusLossFolderName)) folders << path;
+    }
+    return folders;
+}
+
+QStringList focusLossFiles(const QStringList& folders) {
+    QStringList paths;
+    for (const QString& folder : folders) {
+        QDirIterator it(folder, {QStringLiteral("*.json")}, QDir::Files);
+        while (it.hasNext()) paths << it.next();
     }
     return paths;
 }
@@ -27,10 +36,12 @@ void FocusLossIndex::open(const QString& folder) {
     refresh();
 }
 
-bool FocusLossIndex::refresh() {
+bool FocusLossIndex::refresh() { return update(focusLossFolders(folder_)); }
+
+bool FocusLossIndex::update(const QStringList& focusLossFolders) {
     std::map<QString, Known> now;
     bool changed = false;
-    for (const QString& path : focusLossFiles(folder_)) {
+    for (const QString& path : focusLossFiles(focusLossFolders)) {
         const QFileInfo info(path);
         auto known = files_.find(path);
         if (known != files_.end() && known->second.size == info.size() && known->second.modified == info.lastModified()) {
@@ -48,7 +59,7 @@ bool FocusLossIndex::refresh() {
     if (!changed) return false;
     byNameAndTime_.clear();
     for (const auto& [path, entry] : files_)
-        if (entry.file) byNameAndTime_.emplace(std::pair(entry.file->lastName, entry.file->timeSpent), &*entry.file);
+        if (entry.file) byNameAndTime_.emplace(std::pair(entry.file->lastName, entry.file->timeSpent), path);
     return true;
 }
 
@@ -56,8 +67,10 @@ const FocusLossFile* FocusLossIndex::lossesOf(const Attempt& attempt) const {
     const auto [first, last] = byNameAndTime_.equal_range({attempt.lastName, attempt.timeSpent});
     if (first == last) return nullptr;
     const QString key = recordKeyOfAttempt(attempt);
-    for (auto it = first; it != last; ++it)
-        if (it->second->recordKey == key) return it->second;
+    for (auto it = first; it != last; ++it) {
+        const FocusLossFile& file = *files_.at(it->second).file;
+        if (file.recordKey == key) return &file;
+    }
     return nullptr;
 }
 

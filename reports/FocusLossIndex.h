@@ -15,6 +15,8 @@ class FocusLossIndex {
 public:
     void open(const QString& folder);
     bool refresh();  // true when a file came, went or changed
+    // The same with the focus-loss folders already known, as the journal's source finds them.
+    bool update(const QStringList& focusLossFolders);
     // nullptr for an attempt without a file: taken outside exam mode, or its file not there.
     const FocusLossFile* lossesOf(const Attempt& attempt) const;
     QStringList problems() const;  // "FILE: reason" for each file refused
@@ -30,6 +32,6 @@ private:
 
     QString folder_;
     std::map<QString, Known> files_;  // by path
-    std::multimap<std::pair<QString, QString>, const FocusLossFile*> byNameAndTime_;
+    std::multimap<std::pair<QString, QString>, QString> byNameAndTime_;  // paths; a copy of the index stays whole
     mutable std::map<std::pair<QString, qint64>, QString> keyOfRecord_;  // by results file and offset
 };

@@ -1,7 +1,6 @@
 #include "ResultsFileReader.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <memory>
@@ -28,7 +27,7 @@ qint64 readUpTo(QFile& file, std::uint8_t* into, qint64 wanted) {
 
 namespace {
 
-constexpr qint64 RecordsPerRead = 32;  // about 110 KB a read: below the size malloc maps afresh each time
+constexpr qint64 RecordsPerRead = 303;  // just over a megabyte a read
 
 void classifyInto(ResultsFileContents& contents, const QString& path, const std::uint8_t* bytes, qint64 offset,
                   const RecordVisitor& visit) {
@@ -44,14 +43,19 @@ void classifyInto(ResultsFileContents& contents, const QString& path, const std:
 ResultsFileContents scanResultsFile(const QString& path, qint64 from, const RecordVisitor& visit) {
     ResultsFileContents contents;
     contents.wholeEnd = from;
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        contents.error = file.errorString();
+        return contents;
+    }
+    if (file.isSequential()) {
         // A device such as /dev/zero never ends; only files hold records.
         contents.error = QStringLiteral("not a regular file");
         return contents;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || (from > 0 && !file.seek(from))) {
+    contents.size = file.size();
+    contents.modified = file.fileTime(QFileDevice::FileModificationTime);
+    if (from > 0 && !file.seek(from)) {
         contents.error = file.errorString();
         return contents;
     }

@@ -5,6 +5,7 @@
 #include "RecordCheck.h"
 #include "ResultRecord.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -23,9 +24,12 @@ struct ResultsFileContents {
     std::vector<StoredRecord> records;
     QStringList problems;    // "FILE: offset N: ...", one per stretch skipped
     qint64 wholeEnd = 0;     // where the last whole record ends: a torn tail may still be completed
+    qint64 size = -1;        // of the file as it was opened, and its time: what a watcher compares
+    QDateTime modified;
 };
 
-// Reads from a record boundary on, so a watcher can read only what was appended.
+// Reads from a record boundary on, so a watcher can read only what was appended. The file is opened
+// once and read in pieces of about a megabyte: over a share each request is a round trip.
 ResultsFileContents readResultsFile(const QString& path, qint64 from = 0);
 
 // The same reading without decoding: each whole record is handed over where it lies in the read

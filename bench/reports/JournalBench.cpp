@@ -104,6 +104,8 @@ int main() {
     JournalTableModel model(journal, marks);
     JournalProxyModel proxy(&model);
     model.openFolder(dir.path());
+    model.waitForWork();
+    model.waitForWork();
     JournalFilter filter;
     filter.group = QStringLiteral("G3");
     // rowCount makes the proxy map its rows, which it otherwise puts off until a view asks.

@@ -1,7 +1,9 @@
 #include "JournalTableModel.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QStyle>
+#include <QtConcurrent>
 
 #include <cmath>
 
@@ -19,26 +21,87 @@ int compareFocusLosses(const FocusLossFile* a, const FocusLossFile* b) {
 
 }  // namespace
 
+namespace {
+
+// A focus-loss file is written after its record, so it may come on a later read.
+JournalWork doWork(JournalWork::Kind kind, const std::shared_ptr<JournalSource>& source, FocusLossIndex losses) {
+    QElapsedTimer timer;
+    timer.start();
+    JournalWork work;
+    work.kind = kind;
+    work.read = kind == JournalWork::Poll ? source->poll(QDateTime::currentDateTime()) : source->rescan();
+    if ((work.read.focusLossesChanged || kind == JournalWork::Open) && losses.update(work.read.focusLossFolders))
+        work.focusLosses = std::move(losses);
+    work.ms = timer.elapsed();
+    return work;
+}
+
+}  // namespace
+
 JournalTableModel::JournalTableModel(Journal& journal, const MarkSettings& marks, QObject* parent)
-    : QAbstractTableModel(parent), journal_(journal), marks_(marks) {}
+    : QAbstractTableModel(parent), journal_(journal), marks_(marks) {
+    connect(&watcher_, &QFutureWatcher<JournalWork>::finished, this, &JournalTableModel::take);
+}
 
 void JournalTableModel::openFolder(const QString& folder) {
     beginResetModel();
-    journal_.open(folder);
-    focusLosses_.open(folder);
-    rows_ = int(journal_.attempts().size());
+    journal_.start(folder);
+    focusLosses_ = FocusLossIndex();
+    rows_ = 0;
     endResetModel();
+    pending_ = false;
+    start(JournalWork::Open);
+}
+
+bool JournalTableModel::start(JournalWork::Kind kind) {
+    if (pending_ || !journal_.source()) return false;
+    pending_ = true;
+    workingOn_ = journal_.source();
+    watcher_.setFuture(QtConcurrent::run(doWork, kind, workingOn_, focusLosses_));
+    return true;
+}
+
+int JournalTableModel::filesRead() const { return workingOn_ ? workingOn_->filesRead() : 0; }
+int JournalTableModel::filesToRead() const { return workingOn_ ? workingOn_->filesToRead() : 0; }
+
+void JournalTableModel::waitForWork() {
+    watcher_.waitForFinished();
+    take();
+}
+
+// What a worker read is taken in once, and only for the folder still open.
+void JournalTableModel::take() {
+    if (!pending_ || !watcher_.isFinished()) return;
+    pending_ = false;
+    if (workingOn_ != journal_.source()) return;
+    JournalWork work = watcher_.result();
+    const bool changed = apply(work);
+    emit workDone(changed, work);
 }
 
 bool JournalTableModel::refresh() {
-    // A focus-loss file is written after its record, so it may come on a later refresh.
-    const bool lossesChanged = focusLosses_.refresh();
-    if (lossesChanged && rows_ > 0) emit dataChanged(index(0, FocusLossColumn), index(rows_ - 1, FocusLossColumn));
-    const JournalChanges changes = journal_.changesOnDisk();
-    if (changes.none()) return lossesChanged;
+    waitForWork();
+    return journal_.source() && apply(doWork(JournalWork::Rescan, journal_.source(), focusLosses_));
+}
+
+bool JournalTableModel::apply(JournalWork work) {
+    const bool lossesChanged = work.focusLosses.has_value();
+    if (lossesChanged) {
+        focusLosses_ = std::move(*work.focusLosses);
+        if (rows_ > 0) emit dataChanged(index(0, FocusLossColumn), index(rows_ - 1, FocusLossColumn));
+    }
+    if (work.kind == JournalWork::Open) {
+        // A whole folder at once: one reset costs less than thousands of inserts.
+        beginResetModel();
+        journal_.apply(std::move(work.read));
+        rows_ = int(journal_.attempts().size());
+        endResetModel();
+        return true;
+    }
+    if (work.read.none()) return lossesChanged;
     // Appended attempts go after the rows shown, which keep their place; rowCount stays at the
     // rows announced until the insert is. A file read anew may change the seals of rows shown.
-    journal_.apply(changes);
+    journal_.apply(std::move(work.read));
     if (rows_ > 0) emit dataChanged(index(0, int(JournalColumn::Seal)), index(rows_ - 1, int(JournalColumn::Seal)));
     announceAppended();
     return true;

@@ -7,8 +7,18 @@
 #include "LiveSittingsView.h"
 
 #include <QAbstractTableModel>
+#include <QFutureWatcher>
 #include <QSortFilterProxyModel>
+#include <optional>
 #include <unordered_map>
+
+// What a worker read for the table: the journal's new records and the focus losses, if they changed.
+struct JournalWork {
+    enum Kind { Open, Poll, Rescan } kind = Poll;
+    JournalRead read;
+    std::optional<FocusLossIndex> focusLosses;
+    qint64 ms = 0;  // how long it took
+};
 
 // After the journal's own columns: exam mode's focus losses of the attempt, "2 losses, 41 s".
 inline constexpr int FocusLossColumn = JournalColumnCount;
@@ -19,8 +29,15 @@ public:
     JournalTableModel(Journal& journal, const MarkSettings& marks, QObject* parent = nullptr);
     // The journal changes only through these, so views never see attempts the model has not
     // announced: a reopen is a reset begun before the old attempts go, an append an insert.
+    // The files are read on a worker thread: openFolder empties the table and starts reading,
+    // start looks for what changed unless a read is under way; workDone tells when it is in.
     void openFolder(const QString& folder);
-    bool refresh();  // true when the journal changed
+    bool start(JournalWork::Kind kind);
+    bool busy() const { return pending_; }
+    int filesRead() const;
+    int filesToRead() const;
+    void waitForWork();  // blocks until the read under way is in
+    bool refresh();      // looks at every file on this thread; true when the journal changed
     void marksChanged();
     // How attempts ended, by their record's fingerprint, as their sittings tell: shown beside them.
     void setEndings(const std::unordered_map<std::size_t, AttemptEnding>* endings);
@@ -36,7 +53,12 @@ public:
     // "confirmed", "unsigned", "altered", with "only in a local copy" where the shared file lacks it.
     static QString sealText(const Attempt& attempt);
 
+signals:
+    void workDone(bool changed, const JournalWork& work);
+
 private:
+    void take();
+    bool apply(JournalWork work);
     void announceAppended();
     QVariant focusLossData(const Attempt& attempt, int role) const;
     QVariant endingData(const Attempt& attempt, JournalColumn column, int role) const;
@@ -44,6 +66,9 @@ private:
     Journal& journal_;
     const MarkSettings& marks_;
     FocusLossIndex focusLosses_;
+    QFutureWatcher<JournalWork> watcher_;
+    bool pending_ = false;
+    std::shared_ptr<JournalSource> workingOn_;
     const std::unordered_map<std::size_t, AttemptEnding>* endings_ = nullptr;
     int rows_ = 0;
 };

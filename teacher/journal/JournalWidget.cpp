@@ -20,7 +20,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,8 +28,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
-#include <QSet>
 #include <QSettings>
 #include <QSaveFile>
 #include <QSplitter>
@@ -43,7 +43,9 @@
 
 namespace {
 
-constexpr int PollMilliseconds = 1000;  // network shares send no change notices
+// Network shares send no change notices: the folder is polled, less often when a poll costs more,
+// so a slow share is never kept busy by the journal alone.
+constexpr int PollMilliseconds = 1000, LongestPollMilliseconds = 15000, PollCostFactor = 20;
 const char* const MinimumSampleKey = "journal/minimumSample";
 
 int storedMinimumSample() {
@@ -70,7 +72,6 @@ JournalWidget::JournalWidget(QWidget* parent)
     : QWidget(parent),
       model_(new JournalTableModel(journal_, marks_, this)),
       proxy_(new JournalProxyModel(model_, this)),
-      watcher_(new QFileSystemWatcher(this)),
       poll_(new QTimer(this)),
       indexer_(new TestsFolderIndexer(this)) {
     marks_ = storedMarkSettings();
@@ -103,9 +104,8 @@ JournalWidget::JournalWidget(QWidget* parent)
     layout->addWidget(warnings_);
     layout->addWidget(makeActionBar());
 
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &JournalWidget::refresh);
-    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &JournalWidget::refresh);
-    connect(poll_, &QTimer::timeout, this, &JournalWidget::refresh);
+    connect(poll_, &QTimer::timeout, this, &JournalWidget::pollNow);
+    connect(model_, &JournalTableModel::workDone, this, &JournalWidget::takeWork);
     connect(proxy_, &QAbstractItemModel::rowsInserted, this, &JournalWidget::updateTotals);
     connect(proxy_, &QAbstractItemModel::modelReset, this, &JournalWidget::updateTotals);
     connect(proxy_, &QAbstractItemModel::layoutChanged, this, &JournalWidget::updateTotals);
@@ -241,8 +241,28 @@ void JournalWidget::openFolder(const QString& folder) {
     folderLabel_->setText(QDir::toNativeSeparators(folder));
     rememberFolder(folder);
     updateChoices();
-    watchFiles();
     updateTotals();
+    waitForRead();
+}
+
+// The window stays drawn while the files are read; past a second it says how far the read is.
+void JournalWidget::waitForRead() {
+    if (!model_->busy()) return;
+    QProgressDialog progress(tr("Reading the results files..."), QString(), 0, 0, this);
+    progress.setWindowTitle(tr("Journal"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(1000);
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &progress, [&] {
+        progress.setMaximum(model_->filesToRead());
+        progress.setValue(model_->filesRead());
+    });
+    tick.start(100);
+    QEventLoop waiting;
+    connect(model_, &JournalTableModel::workDone, &waiting, &QEventLoop::quit);
+    setEnabled(false);
+    if (model_->busy()) waiting.exec();
+    setEnabled(true);
 }
 
 void JournalWidget::showEvent(QShowEvent* event) {
@@ -293,22 +313,18 @@ void JournalWidget::updateTestsStatus() {
 }
 
 void JournalWidget::refresh() {
-    if (journal_.folder().isEmpty() || !model_->refresh()) return;
-    updateChoices();
-    watchFiles();
-    updateTotals();
+    waitForRead();
+    if (model_->start(JournalWork::Rescan)) waitForRead();
 }
 
-void JournalWidget::watchFiles() {
-    // A set: with thousands of files a list's contains made every refresh quadratic.
-    const QStringList watchedList = watcher_->files() + watcher_->directories();
-    const QSet<QString> watched(watchedList.begin(), watchedList.end());
-    QStringList wanted = journal_.filePaths();
-    wanted << journal_.folder();
-    QStringList missing;
-    for (const QString& path : wanted)
-        if (!watched.contains(path)) missing << path;
-    if (!missing.isEmpty()) watcher_->addPaths(missing);
+void JournalWidget::pollNow() { model_->start(JournalWork::Poll); }
+
+void JournalWidget::takeWork(bool changed, const JournalWork& work) {
+    if (work.kind == JournalWork::Poll && !work.read.cost.fullRescan)
+        poll_->setInterval(std::clamp(int(work.ms) * PollCostFactor, PollMilliseconds, LongestPollMilliseconds));
+    if (!changed) return;
+    updateChoices();
+    updateTotals();
 }
 
 void JournalWidget::updateChoices() {

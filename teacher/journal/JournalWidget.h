@@ -14,7 +14,6 @@ class QComboBox;
 class QDialogButtonBox;
 class QDateEdit;
 class QCheckBox;
-class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -32,8 +31,10 @@ public:
     explicit JournalWidget(QWidget* parent = nullptr);
     ~JournalWidget() override;
 
+    // Reads the folder on a worker thread, with progress shown past a second.
     void openFolder(const QString& folder);
-    void refresh();  // reads what was appended; the watcher and the poll call it
+    void refresh();  // looks at every file now, on a worker thread, and waits for it
+    void pollNow();  // looks for what changed in the background, unless a read is under way
     void setTestsFolder(const QString& folder);  // indexed in the background, and remembered
     void setMarks(const MarkSettings& marks);    // shown at once, and remembered
     // How many attempts of a test title the results folder holds; the folder of the journal is
@@ -82,7 +83,8 @@ private:
     void applyFilter();
     void updateChoices();
     void updateTotals();
-    void watchFiles();
+    void waitForRead();
+    void takeWork(bool changed, const JournalWork& work);
     void chooseFolder();
     void chooseTestsFolder();
     void updateTestsStatus();
@@ -96,7 +98,6 @@ private:
     MarkSettings marks_;
     JournalTableModel* model_;
     JournalProxyModel* proxy_;
-    QFileSystemWatcher* watcher_;
     QTimer* poll_;
     TestsFolderIndexer* indexer_;
     QLabel* folderLabel_ = nullptr;

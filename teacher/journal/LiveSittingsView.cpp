@@ -63,15 +63,19 @@ LiveSittingsView::LiveSittingsView(QWidget* parent)
     addMinutes_ = new QPushButton(tr("Add minutes..."), this);
     connect(addMinutes_, &QPushButton::clicked, this, &LiveSittingsView::askAndGrantMinutes);
     layout->addWidget(addMinutes_, 0, Qt::AlignLeft);
-    connect(&watcher_, &QFutureWatcher<LivePoll>::finished, this, [this] { showPoll(watcher_.result()); });
+    connect(&watcher_, &QFutureWatcher<LivePoll>::finished, this, [this] {
+        if (polled_ == sittings_) showPoll(watcher_.result());
+        else pollNow();
+    });
     connect(poll_, &QTimer::timeout, this, &LiveSittingsView::pollNow);
     poll_->start(PollMilliseconds);
 }
 
-LiveSittingsView::~LiveSittingsView() { watcher_.waitForFinished(); }
+LiveSittingsView::~LiveSittingsView() = default;
 
+// A poll under way keeps the sittings it reads; it is not waited for, and what it finds is dropped.
 void LiveSittingsView::openFolder(const QString& resultsFolder) {
-    watcher_.waitForFinished();
+    sittings_ = std::make_shared<LiveSittings>();
     sittings_->open(resultsFolder);
     pollNow();
 }
@@ -81,6 +85,7 @@ void LiveSittingsView::setRecordInJournal(std::function<bool(std::size_t)> held)
 void LiveSittingsView::pollNow() {
     if (watcher_.isRunning()) return;
     const qint64 now = CurrentClock().wallClockMs();
+    polled_ = sittings_;
     watcher_.setFuture(QtConcurrent::run([sittings = sittings_, now] { return sittings->poll(now); }));
 }
 

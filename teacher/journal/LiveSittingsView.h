@@ -59,6 +59,7 @@ private:
     static QString stateText(LiveState state);
 
     std::shared_ptr<LiveSittings> sittings_;
+    std::shared_ptr<LiveSittings> polled_;  // what the poll under way reads
     QFutureWatcher<LivePoll> watcher_;
     std::function<bool(std::size_t)> held_;
     LivePoll last_;

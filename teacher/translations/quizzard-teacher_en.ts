@@ -1049,6 +1049,16 @@
     <context>
         <name>JournalWidget</name>
         <message>
+            <location filename="../journal/JournalWidget.cpp" line="260" />
+            <source>Reading the results files...</source>
+            <translation>Reading the results files...</translation>
+        </message>
+        <message>
+            <location filename="../journal/JournalWidget.cpp" line="261" />
+            <source>Journal</source>
+            <translation>Journal</translation>
+        </message>
+        <message>
             <location filename="../journal/JournalHarness.cpp" line="11" />
             <source>Quizzard: results journal</source>
             <translation>Quizzard: results journal</translation>

@@ -1054,6 +1054,16 @@
     <context>
         <name>JournalWidget</name>
         <message>
+            <location filename="../journal/JournalWidget.cpp" line="260" />
+            <source>Reading the results files...</source>
+            <translation>Чтение файлов результатов...</translation>
+        </message>
+        <message>
+            <location filename="../journal/JournalWidget.cpp" line="261" />
+            <source>Journal</source>
+            <translation>Журнал</translation>
+        </message>
+        <message>
             <location filename="../journal/JournalHarness.cpp" line="11" />
             <source>Quizzard: results journal</source>
             <translation>Quizzard: журнал результатов</translation>

@@ -67,6 +67,8 @@ TEST_F(JournalFocusLosses, ShowsCountAndSecondsAwayWithRussianPluralForms) {
     writeLosses(dir.path(), records[1], {12000, 28700});
     writeLosses(dir.path(), records[2], {1000, 1000, 1000, 1000, 1000});
     model.openFolder(dir.path());
+    model.waitForWork();
+    model.waitForWork();
     EXPECT_EQ(model.columnCount(), JournalColumnCount + 1);
     EXPECT_EQ(model.headerData(FocusLossColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
               QStringLiteral("Уходы из окна теста"));
@@ -79,6 +81,8 @@ TEST_F(JournalFocusLosses, ShowsCountAndSecondsAwayWithRussianPluralForms) {
 
 TEST_F(JournalFocusLosses, AFileWrittenAfterItsRecordShowsOnTheNextRefresh) {
     model.openFolder(dir.path());
+    model.waitForWork();
+    model.waitForWork();
     EXPECT_EQ(shown(1), QString());
     writeLosses(dir.path(), records[1], {12000, 29000});
     EXPECT_TRUE(model.refresh());
@@ -90,6 +94,8 @@ TEST_F(JournalFocusLosses, SortsAttemptsOutsideExamModeFirstThenByLosses) {
     writeLosses(dir.path(), records[1], {12000, 28700});
     writeLosses(dir.path(), records[2], {0});
     model.openFolder(dir.path());
+    model.waitForWork();
+    model.waitForWork();
     JournalProxyModel proxy(&model);
     proxy.sort(FocusLossColumn);
     QStringList order;

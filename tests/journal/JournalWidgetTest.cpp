@@ -178,6 +178,7 @@ TEST(JournalProxy, SortsByAnyColumnBothWays) {
     JournalTableModel model(journal, marks);
     JournalProxyModel proxy(&model);
     model.openFolder(dir.path());
+    model.waitForWork();
     const struct {
         JournalColumn column;
         Qt::SortOrder order;
@@ -411,8 +412,11 @@ TEST_F(JournalWindow, AnAttemptAppendedByAnotherProcessAppearsWithinTwoSeconds) 
 
     QProcess::execute("sh", {"-c", QStringLiteral("mkdir -p '%1/ws2' && cat '%2' > '%1/ws2/08.12.2026.qzr'")
                                        .arg(dir.path(), dir.filePath("07.12.2026.qzr"))});
-    journal.refresh();  // what the watcher or the poll would do, without waiting for either
+    journal.refresh();  // what the poll would do, without waiting for it
     EXPECT_EQ(journal.proxy()->rowCount(), 4) << "a copy of the shared file adds nothing";
+
+    QProcess::execute("sh", {"-c", QStringLiteral("cat '%1' > '%2'").arg(record, dir.filePath("09.12.2026.qzr"))});
+    QTRY_COMPARE_WITH_TIMEOUT(journal.proxy()->rowCount(), 5, 3000);  // a new day's file, found by the poll
 }
 #endif
 
