@@ -110,46 +110,6 @@
     <context>
         <name>BankActions</name>
         <message>
-            <location filename="../BankActions.cpp" line="27" />
-            <source>GIFT</source>
-            <translation>GIFT</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="28" />
-            <source>Aiken</source>
-            <translation>Aiken</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="29" />
-            <source>Moodle XML</source>
-            <translation>Moodle XML</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="30" />
-            <source>Word processor document</source>
-            <translation>Word processor document</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="31" />
-            <source>Plain text</source>
-            <translation>Plain text</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="32" />
-            <source>Spreadsheet CSV or TSV</source>
-            <translation>Spreadsheet CSV or TSV</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="33" />
-            <source>JSON description</source>
-            <translation>JSON description</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="103" />
-            <source>%1 questions imported, %2 with warnings, %3 skipped.</source>
-            <translation>%1 questions imported, %2 with warnings, %3 skipped.</translation>
-        </message>
-        <message>
             <location filename="../BankActions.cpp" line="154" />
             <location filename="../BankActions.cpp" line="200" />
             <location filename="../BankActions.cpp" line="214" />
@@ -258,16 +218,6 @@
             <location filename="../../authoring/formats/AikenFormat.cpp" line="44" />
             <source>free text (no options A), B), ...)</source>
             <translation>free text (no options A), B), ...)</translation>
-        </message>
-        <message>
-            <location filename="../../authoring/formats/BankFormats.cpp" line="122" />
-            <source>%1: %2 questions imported, %3 with warnings, %4 skipped</source>
-            <translation>%1: %2 questions imported, %3 with warnings, %4 skipped</translation>
-        </message>
-        <message>
-            <location filename="../../authoring/formats/BankFormats.cpp" line="125" />
-            <source>warning: question %1: %2</source>
-            <translation>warning: question %1: %2</translation>
         </message>
         <message>
             <location filename="../../authoring/formats/BankFormats.cpp" line="128" />
@@ -916,11 +866,6 @@
             <translation>Item analysis</translation>
         </message>
         <message>
-            <location filename="../journal/ItemAnalysisView.cpp" line="135" />
-            <source>Discrimination: point-biserial correlation of the question with the rest of the score.</source>
-            <translation>Discrimination: point-biserial correlation of the question with the rest of the score.</translation>
-        </message>
-        <message>
             <location filename="../journal/ItemAnalysisView.cpp" line="144" />
             <source>Flag questions answered at least</source>
             <translation>Flag questions answered at least</translation>
@@ -1263,31 +1208,6 @@
             <translation>Choose a test in the filter first.</translation>
         </message>
         <message>
-            <location filename="../journal/JournalWidget.cpp" line="404" />
-            <source>Variants:</source>
-            <translation>Variants:</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="408" />
-            <source>Questions in each:</source>
-            <translation>Questions in each:</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="411" />
-            <source>variants</source>
-            <translation>variants</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="416" />
-            <source>Could not write: %1</source>
-            <translation>Could not write: %1</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="417" />
-            <source>The answer key is in %1.</source>
-            <translation>The answer key is in %1.</translation>
-        </message>
-        <message>
             <location filename="../journal/JournalWidget.cpp" line="438" />
             <source>Print attempt...</source>
             <translation>Print attempt...</translation>
@@ -1333,61 +1253,6 @@
             <location filename="../journal/JournalWidget.cpp" line="362" />
             <source>version of %1</source>
             <translation>version of %1</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="401" />
-            <source>Class report</source>
-            <translation>Class report</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="402" />
-            <source>Date</source>
-            <translation>Date</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="402" />
-            <source>Last name</source>
-            <translation>Last name</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="402" />
-            <source>First name</source>
-            <translation>First name</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="403" />
-            <source>Group</source>
-            <translation>Group</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="403" />
-            <source>Test</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="403" />
-            <source>Time spent</source>
-            <translation>Time spent</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="404" />
-            <source>Correct</source>
-            <translation>Correct</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="404" />
-            <source>Points</source>
-            <translation>Points</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="404" />
-            <source>Percent</source>
-            <translation>Percent</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="405" />
-            <source>Mark</source>
-            <translation>Mark</translation>
         </message>
         <message>
             <source>Signed only</source>
@@ -1488,11 +1353,6 @@
             <location filename="../../authoring/formats/Description.cpp" line="123" />
             <source>expected an object with "title", "settings" and "questions"</source>
             <translation>expected an object with "title", "settings" and "questions"</translation>
-        </message>
-        <message>
-            <location filename="../../authoring/formats/Description.cpp" line="131" />
-            <source>cannot read: %1</source>
-            <translation>cannot read: %1</translation>
         </message>
         <message>
             <location filename="../../authoring/formats/Description.cpp" line="138" />
@@ -1622,16 +1482,6 @@
     <context>
         <name>MoodleXmlFormat</name>
         <message>
-            <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="22" />
-            <source>picture "%1" has broken base64 data</source>
-            <translation>picture "%1" has broken base64 data</translation>
-        </message>
-        <message>
-            <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="27" />
-            <source>picture "%1" is not a picture that can be read</source>
-            <translation>picture "%1" is not a picture that can be read</translation>
-        </message>
-        <message>
             <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="73" />
             <source>the answer's fraction is not a number</source>
             <translation>the answer's fraction is not a number</translation>
@@ -1714,14 +1564,6 @@
         </message>
     </context>
     <context>
-        <name>QuestionListModel</name>
-        <message>
-            <location filename="../QuestionListModel.cpp" line="50" />
-            <source>Imported with a warning: %1</source>
-            <translation>Imported with a warning: %1</translation>
-        </message>
-    </context>
-    <context>
         <name>QuestionMatrixView</name>
         <message>
             <location filename="../journal/QuestionMatrixView.cpp" line="39" />
@@ -1758,11 +1600,6 @@
             <location filename="../QuestionProblems.cpp" line="41" />
             <source>The question is empty</source>
             <translation>The question is empty</translation>
-        </message>
-        <message>
-            <location filename="../QuestionProblems.cpp" line="52" />
-            <source>An answer is empty</source>
-            <translation>An answer is empty</translation>
         </message>
         <message>
             <location filename="../QuestionProblems.cpp" line="53" />

@@ -110,46 +110,6 @@
     <context>
         <name>BankActions</name>
         <message>
-            <location filename="../BankActions.cpp" line="27" />
-            <source>GIFT</source>
-            <translation>GIFT</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="28" />
-            <source>Aiken</source>
-            <translation>Aiken</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="29" />
-            <source>Moodle XML</source>
-            <translation>Moodle XML</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="30" />
-            <source>Word processor document</source>
-            <translation>Документ текстового редактора</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="31" />
-            <source>Plain text</source>
-            <translation>Простой текст</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="32" />
-            <source>Spreadsheet CSV or TSV</source>
-            <translation>Таблица CSV или TSV</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="33" />
-            <source>JSON description</source>
-            <translation>Описание JSON</translation>
-        </message>
-        <message>
-            <location filename="../BankActions.cpp" line="103" />
-            <source>%1 questions imported, %2 with warnings, %3 skipped.</source>
-            <translation>Импортировано вопросов: %1, с предупреждениями: %2, пропущено: %3.</translation>
-        </message>
-        <message>
             <location filename="../BankActions.cpp" line="154" />
             <location filename="../BankActions.cpp" line="200" />
             <location filename="../BankActions.cpp" line="214" />
@@ -258,16 +218,6 @@
             <location filename="../../authoring/formats/AikenFormat.cpp" line="44" />
             <source>free text (no options A), B), ...)</source>
             <translation>свободный ответ (нет вариантов A), B), ...)</translation>
-        </message>
-        <message>
-            <location filename="../../authoring/formats/BankFormats.cpp" line="122" />
-            <source>%1: %2 questions imported, %3 with warnings, %4 skipped</source>
-            <translation>%1 — импортировано вопросов: %2, с предупреждениями: %3, пропущено: %4</translation>
-        </message>
-        <message>
-            <location filename="../../authoring/formats/BankFormats.cpp" line="125" />
-            <source>warning: question %1: %2</source>
-            <translation>предупреждение: вопрос %1: %2</translation>
         </message>
         <message>
             <location filename="../../authoring/formats/BankFormats.cpp" line="128" />
@@ -920,11 +870,6 @@
             <translation>Анализ вопросов</translation>
         </message>
         <message>
-            <location filename="../journal/ItemAnalysisView.cpp" line="135" />
-            <source>Discrimination: point-biserial correlation of the question with the rest of the score.</source>
-            <translation>Различающая сила: точечно-бисериальная корреляция вопроса с остальным результатом.</translation>
-        </message>
-        <message>
             <location filename="../journal/ItemAnalysisView.cpp" line="144" />
             <source>Flag questions answered at least</source>
             <translation>Отмечать вопросы, на которые ответили не меньше</translation>
@@ -1270,31 +1215,6 @@
             <translation>Сначала выберите тест в фильтре.</translation>
         </message>
         <message>
-            <location filename="../journal/JournalWidget.cpp" line="404" />
-            <source>Variants:</source>
-            <translation>Вариантов:</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="408" />
-            <source>Questions in each:</source>
-            <translation>Вопросов в каждом:</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="411" />
-            <source>variants</source>
-            <translation>варианты</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="416" />
-            <source>Could not write: %1</source>
-            <translation>Не удалось записать: %1</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="417" />
-            <source>The answer key is in %1.</source>
-            <translation>Ключ ответов — в файле %1.</translation>
-        </message>
-        <message>
             <location filename="../journal/JournalWidget.cpp" line="438" />
             <source>Print attempt...</source>
             <translation>Печать попытки...</translation>
@@ -1340,61 +1260,6 @@
             <location filename="../journal/JournalWidget.cpp" line="362" />
             <source>version of %1</source>
             <translation>версия от %1</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="401" />
-            <source>Class report</source>
-            <translation>Отчёт по классу</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="402" />
-            <source>Date</source>
-            <translation>Дата</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="402" />
-            <source>Last name</source>
-            <translation>Фамилия</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="402" />
-            <source>First name</source>
-            <translation>Имя</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="403" />
-            <source>Group</source>
-            <translation>Группа</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="403" />
-            <source>Test</source>
-            <translation>Тест</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="403" />
-            <source>Time spent</source>
-            <translation>Время</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="404" />
-            <source>Correct</source>
-            <translation>Верно</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="404" />
-            <source>Points</source>
-            <translation>Баллы</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="404" />
-            <source>Percent</source>
-            <translation>Процент</translation>
-        </message>
-        <message>
-            <location filename="../journal/JournalWidget.cpp" line="405" />
-            <source>Mark</source>
-            <translation>Оценка</translation>
         </message>
         <message>
             <source>Signed only</source>
@@ -1495,11 +1360,6 @@
             <location filename="../../authoring/formats/Description.cpp" line="123" />
             <source>expected an object with "title", "settings" and "questions"</source>
             <translation>ожидался объект с "title", "settings" и "questions"</translation>
-        </message>
-        <message>
-            <location filename="../../authoring/formats/Description.cpp" line="131" />
-            <source>cannot read: %1</source>
-            <translation>не удаётся прочитать файл: %1</translation>
         </message>
         <message>
             <location filename="../../authoring/formats/Description.cpp" line="138" />
@@ -1629,16 +1489,6 @@
     <context>
         <name>MoodleXmlFormat</name>
         <message>
-            <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="22" />
-            <source>picture "%1" has broken base64 data</source>
-            <translation>у рисунка «%1» испорчены данные base64</translation>
-        </message>
-        <message>
-            <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="27" />
-            <source>picture "%1" is not a picture that can be read</source>
-            <translation>рисунок «%1» не удаётся прочитать</translation>
-        </message>
-        <message>
             <location filename="../../authoring/formats/MoodleXmlFormat.cpp" line="73" />
             <source>the answer's fraction is not a number</source>
             <translation>доля баллов за ответ (fraction) — не число</translation>
@@ -1721,14 +1571,6 @@
         </message>
     </context>
     <context>
-        <name>QuestionListModel</name>
-        <message>
-            <location filename="../QuestionListModel.cpp" line="50" />
-            <source>Imported with a warning: %1</source>
-            <translation>Импортирован с предупреждением: %1</translation>
-        </message>
-    </context>
-    <context>
         <name>QuestionMatrixView</name>
         <message>
             <location filename="../journal/QuestionMatrixView.cpp" line="39" />
@@ -1765,11 +1607,6 @@
             <location filename="../QuestionProblems.cpp" line="41" />
             <source>The question is empty</source>
             <translation>Пустой вопрос</translation>
-        </message>
-        <message>
-            <location filename="../QuestionProblems.cpp" line="52" />
-            <source>An answer is empty</source>
-            <translation>Пустой ответ</translation>
         </message>
         <message>
             <location filename="../QuestionProblems.cpp" line="53" />
