@@ -1,7 +1,10 @@
 #include "FocusLossIndex.h"
 
+#include "ReadOnlyFile.h"
+
 #include <QDirIterator>
 #include <QFile>
+#include <QtConcurrent>
 #include <QFileInfo>
 
 namespace {
@@ -38,29 +41,57 @@ void FocusLossIndex::open(const QString& folder) {
 
 bool FocusLossIndex::refresh() { return update(focusLossFolders(folder_)); }
 
+// Over a share each look at a file is a round trip: a file already known is looked at for its size
+// and time, a new one is read at once (its size and time come with the open), several at a time.
 bool FocusLossIndex::update(const QStringList& focusLossFolders) {
-    std::map<QString, Known> now;
-    bool changed = false;
+    struct Look {
+        QString path;
+        const Known* known;
+    };
+    std::vector<Look> looks;
     for (const QString& path : focusLossFiles(focusLossFolders)) {
-        const QFileInfo info(path);
-        auto known = files_.find(path);
-        if (known != files_.end() && known->second.size == info.size() && known->second.modified == info.lastModified()) {
-            now.insert(files_.extract(known));
-            continue;
-        }
-        Known& entry = now[path];
-        entry.size = info.size();
-        entry.modified = info.lastModified();
-        entry.file = readFocusLossFile(path, &entry.problem);
-        changed = true;
+        const auto known = files_.find(path);
+        looks.push_back({path, known == files_.end() ? nullptr : &known->second});
     }
-    changed = changed || !files_.empty();  // what is left of the old files has gone
+    const auto fresh = QtConcurrent::blockingMapped<std::vector<std::optional<Known>>>(
+        &fileReaders(), looks, [](const Look& look) { return lookAt(look.path, look.known); });
+    std::map<QString, Known> now;
+    bool changed = looks.size() != files_.size();  // a file came or went
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        changed = changed || fresh[i].has_value();
+        now.insert({looks[i].path, fresh[i] ? *fresh[i] : *looks[i].known});
+    }
     files_ = std::move(now);
     if (!changed) return false;
     byNameAndTime_.clear();
     for (const auto& [path, entry] : files_)
         if (entry.file) byNameAndTime_.emplace(std::pair(entry.file->lastName, entry.file->timeSpent), path);
     return true;
+}
+
+// The file as it is now, or nothing when it is as it was known.
+std::optional<FocusLossIndex::Known> FocusLossIndex::lookAt(const QString& path, const Known* known) {
+    if (known) {
+        const QFileInfo info(path);
+        if (known->size == info.size() && known->modified == info.lastModified()) return std::nullopt;
+    }
+    Known entry;
+    ReadOnlyFile file(path);
+    entry.size = file.size();
+    entry.modified = file.modified();
+    if (!file.isOpen()) {
+        entry.problem = file.error();
+        return entry;
+    }
+    if (file.size() > MaxFocusLossFileBytes) {
+        entry.problem = QStringLiteral("file too large");
+        return entry;
+    }
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    const qint64 got = file.readAt(0, bytes.data(), bytes.size());
+    if (got < 0) entry.problem = file.error();
+    else entry.file = parseFocusLossJson(bytes.first(got), &entry.problem);
+    return entry;
 }
 
 const FocusLossFile* FocusLossIndex::lossesOf(const Attempt& attempt) const {

@@ -28,6 +28,7 @@ private:
         std::optional<FocusLossFile> file;
         QString problem;
     };
+    static std::optional<Known> lookAt(const QString& path, const Known* known);
     QString recordKeyOfAttempt(const Attempt& attempt) const;
 
     QString folder_;
