@@ -20,6 +20,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,6 +38,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <map>
@@ -65,7 +67,6 @@ void setChoices(QComboBox* box, const QStringList& values) {
     box->setCurrentIndex(std::max(0, box->findData(current)));
     box->blockSignals(false);
 }
-
 }  // namespace
 
 JournalWidget::JournalWidget(QWidget* parent)
@@ -378,6 +379,23 @@ private:
     std::map<QString, QDateTime> modified_;
 };
 
+std::vector<TestStats> analysedWithTexts(const ExportInputs& in) {
+    std::vector<TestStats> tests = analyseItems(in.shown, in.minimumSample);
+    attachQuestionTexts(tests, in.tests);
+    return tests;
+}
+
+ClassReport classReportOf(const ExportInputs& in) {
+    ClassReport report = classReportOf(in.shown, in.marks, in.locale);
+    report.tests = analysedWithTexts(in);
+    report.matrices = questionMatrices(report.tests, report.shown);
+    if (in.questionsOf)
+        report.questionsOf = [find = in.questionsOf](const Attempt& attempt) {
+            return find(attempt.test, AttemptMoments().of(attempt)).rows;
+        };
+    return report;
+}
+
 // The attempts of one title taken with one version of the test.
 struct VersionGroup {
     QString title;
@@ -417,9 +435,7 @@ void JournalWidget::showDetailOf(int proxyRow) {
 }
 
 std::vector<TestStats> JournalWidget::analysed(int minimumSample) const {
-    std::vector<TestStats> tests = analyseItems(proxy_->shownAttempts(), minimumSample);
-    attachQuestionTexts(tests, indexer_->current());
-    return tests;
+    return analysedWithTexts({proxy_->shownAttempts(), marks_, indexer_->current(), minimumSample, QLocale(), {}});
 }
 
 // One analysis for each version of a test the shown attempts were taken with; `without` gets the
@@ -482,38 +498,57 @@ void JournalWidget::setMarks(const MarkSettings& marks) {
     updateTotals();
 }
 
-QString JournalWidget::exportCsv(const QString& path) const {
-    return writeBytes(path, journalCsv(proxy_->shownAttempts(), marks_));
+// An export runs on a worker from what it was given here: the window stays drawn, and says past
+// a second that it is exporting. The journal keeps still meanwhile: a read under way is taken in
+// first and no poll starts, so the attempts shown stay where they are.
+QString JournalWidget::runExport(const std::function<QString(const ExportInputs&)>& write) {
+    waitForRead();
+    poll_->stop();
+    const ExportInputs inputs{proxy_->shownAttempts(), marks_, indexer_->current(), storedMinimumSample(), QLocale(),
+                              studentPages_->isChecked() ? indexer_->questionsFinder() : TestsFolderIndexer::QuestionsFinder()};
+    QProgressDialog progress(tr("Exporting the journal..."), QString(), 0, 0, this);
+    progress.setWindowTitle(tr("Export"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(1000);
+    QFutureWatcher<QString> writing;
+    QEventLoop waiting;
+    connect(&writing, &QFutureWatcher<QString>::finished, &waiting, &QEventLoop::quit);
+    writing.setFuture(QtConcurrent::run([&write, &inputs] { return write(inputs); }));
+    setEnabled(false);
+    if (!writing.isFinished()) waiting.exec();
+    setEnabled(true);
+    poll_->start();
+    return writing.result();
 }
 
-QString JournalWidget::exportMatrixCsv(const QString& path) const {
-    return writeBytes(path, questionMatrixCsv(questionMatrices(analysed(storedMinimumSample()), proxy_->shownAttempts())));
+QString JournalWidget::exportCsv(const QString& path) {
+    return runExport([&path](const ExportInputs& in) { return writeBytes(path, journalCsv(in.shown, in.marks)); });
 }
 
-QString JournalWidget::exportXlsx(const QString& path) const {
-    const std::vector<const Attempt*> shown = proxy_->shownAttempts();
-    return writeJournalXlsx(path, shown, marks_, questionMatrices(analysed(storedMinimumSample()), shown));
+QString JournalWidget::exportMatrixCsv(const QString& path) {
+    return runExport([&path](const ExportInputs& in) {
+        return writeBytes(path, questionMatrixCsv(questionMatrices(analysedWithTexts(in), in.shown)));
+    });
 }
 
-ClassReport JournalWidget::classReport() const {
-    ClassReport report = classReportOf(proxy_->shownAttempts(), marks_, QLocale());
-    report.tests = analysed(storedMinimumSample());
-    report.matrices = questionMatrices(report.tests, report.shown);
-    if (studentPages_->isChecked())
-        report.questionsOf = [this](const Attempt& attempt) {
-            return indexer_->questionsOf(attempt.test, AttemptMoments().of(attempt)).rows;
-        };
-    return report;
+QString JournalWidget::exportXlsx(const QString& path) {
+    return runExport([&path](const ExportInputs& in) {
+        return writeJournalXlsx(path, in.shown, in.marks, questionMatrices(analysedWithTexts(in), in.shown));
+    });
 }
 
-QString JournalWidget::exportPdf(const QString& path) const { return writeClassReportPdf(path, classReport()); }
+QString JournalWidget::exportPdf(const QString& path) {
+    return runExport([&path](const ExportInputs& in) { return writeClassReportPdf(path, classReportOf(in)); });
+}
 
 void JournalWidget::print() {
     QPrinter printer(QPrinter::ScreenResolution);  // pages are laid out as on screen
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    printClassReport(printer, classReport());
+    printClassReport(printer, classReportOf({proxy_->shownAttempts(), marks_, indexer_->current(), storedMinimumSample(),
+                                             QLocale(), studentPages_->isChecked() ? indexer_->questionsFinder()
+                                                                                   : TestsFolderIndexer::QuestionsFinder()}));
 }
 
 // Of the test chosen in the filter, as many questions as its attempts asked.
@@ -535,7 +570,7 @@ void JournalWidget::printVariants() {
 
 // Exports go to the teacher's documents, not to the results folder the workstations write to.
 void JournalWidget::saveAs(const QString& filter, const QString& suffix,
-                           QString (JournalWidget::*write)(const QString&) const) {
+                           QString (JournalWidget::*write)(const QString&)) {
     const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                   .filePath(tr("journal") + QDate::currentDate().toString(QStringLiteral("-yyyy-MM-dd")) + suffix);
     QString path = QFileDialog::getSaveFileName(this, tr("Export the journal as shown"), suggested, filter);
