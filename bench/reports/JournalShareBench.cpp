@@ -157,8 +157,13 @@ void benchAt(const QString& backing, const QStringList& names, int latencyMs) {
 
 }  // namespace
 
+// bench_journal_share --write-year FOLDER only writes the year's files there, to look at the
+// journal over the latency share by hand.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--write-year"))
+        return QDir().mkpath(arguments[2]) && !writeYear(arguments[2]).isEmpty() ? 0 : 1;
     QTemporaryDir backing;
     const QStringList names = writeYear(backing.path());
     if (names.isEmpty()) return 1;

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -67,6 +68,37 @@ void setChoices(QComboBox* box, const QStringList& values) {
     box->setCurrentIndex(std::max(0, box->findData(current)));
     box->blockSignals(false);
 }
+// Over the window once the work has taken a second. The second is counted from the value set
+// here: a dialog never given one waits for its default four.
+void showPastASecond(QProgressDialog& progress, const QString& title) {
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(1000);
+    progress.setValue(0);
+}
+
+// While a read or an export runs, the window's parts take no input. The window itself stays
+// enabled: its progress dialog, a window of its own, would be greyed out with it.
+class InputHeld {
+public:
+    explicit InputHeld(QWidget* window) {
+        for (QWidget* part : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!part->isWindow() && part->isEnabled()) {
+                part->setEnabled(false);
+                held_ << part;
+            }
+    }
+    ~InputHeld() {
+        for (const QPointer<QWidget>& part : held_)
+            if (part) part->setEnabled(true);
+    }
+    InputHeld(const InputHeld&) = delete;
+    InputHeld& operator=(const InputHeld&) = delete;
+
+private:
+    QList<QPointer<QWidget>> held_;
+};
+
 }  // namespace
 
 JournalWidget::JournalWidget(QWidget* parent)
@@ -250,9 +282,7 @@ void JournalWidget::openFolder(const QString& folder) {
 void JournalWidget::waitForRead() {
     if (!model_->busy()) return;
     QProgressDialog progress(tr("Reading the results files..."), QString(), 0, 0, this);
-    progress.setWindowTitle(tr("Journal"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(1000);
+    showPastASecond(progress, tr("Journal"));
     QTimer tick;
     connect(&tick, &QTimer::timeout, &progress, [&] {
         progress.setMaximum(model_->filesToRead());
@@ -261,14 +291,17 @@ void JournalWidget::waitForRead() {
     tick.start(100);
     QEventLoop waiting;
     connect(model_, &JournalTableModel::workDone, &waiting, &QEventLoop::quit);
-    setEnabled(false);
+    const InputHeld held(this);
     if (model_->busy()) waiting.exec();
-    setEnabled(true);
 }
 
+// Opened once the window is up and drawn, so the read's progress shows over it, not over nothing.
 void JournalWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (journal_.folder().isEmpty()) openStartFolder();
+    if (journal_.folder().isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (journal_.folder().isEmpty()) openStartFolder();
+        });
 }
 
 void JournalWidget::openStartFolder() {
@@ -507,16 +540,15 @@ QString JournalWidget::runExport(const std::function<QString(const ExportInputs&
     const ExportInputs inputs{proxy_->shownAttempts(), marks_, indexer_->current(), storedMinimumSample(), QLocale(),
                               studentPages_->isChecked() ? indexer_->questionsFinder() : TestsFolderIndexer::QuestionsFinder()};
     QProgressDialog progress(tr("Exporting the journal..."), QString(), 0, 0, this);
-    progress.setWindowTitle(tr("Export"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(1000);
+    showPastASecond(progress, tr("Export"));
     QFutureWatcher<QString> writing;
     QEventLoop waiting;
     connect(&writing, &QFutureWatcher<QString>::finished, &waiting, &QEventLoop::quit);
     writing.setFuture(QtConcurrent::run([&write, &inputs] { return write(inputs); }));
-    setEnabled(false);
-    if (!writing.isFinished()) waiting.exec();
-    setEnabled(true);
+    {
+        const InputHeld held(this);
+        if (!writing.isFinished()) waiting.exec();
+    }
     poll_->start();
     return writing.result();
 }
