@@ -3,8 +3,8 @@
 #include "ReadOnlyFile.h"
 
 #include <QDirIterator>
-#include <QFile>
 #include <QtConcurrent>
+#include <memory>
 #include <QFileInfo>
 
 namespace {
@@ -95,27 +95,43 @@ std::optional<FocusLossIndex::Known> FocusLossIndex::lookAt(const QString& path,
 }
 
 const FocusLossFile* FocusLossIndex::lossesOf(const Attempt& attempt) const {
+    if (!mayHaveLosses(attempt)) return nullptr;
+    const RecordPlace place(attempt.file, attempt.offset);
+    auto known = keyOfRecord_.find(place);
+    if (known == keyOfRecord_.end()) known = keyOfRecord_.insert(readKeys({place}).extract(place)).position;
+    return lossesOf(attempt, known->second);
+}
+
+bool FocusLossIndex::mayHaveLosses(const Attempt& attempt) const {
+    return byNameAndTime_.count({attempt.lastName, attempt.timeSpent}) > 0;
+}
+
+const FocusLossFile* FocusLossIndex::lossesOf(const Attempt& attempt, const QString& recordKey) const {
     const auto [first, last] = byNameAndTime_.equal_range({attempt.lastName, attempt.timeSpent});
-    if (first == last) return nullptr;
-    const QString key = recordKeyOfAttempt(attempt);
     for (auto it = first; it != last; ++it) {
         const FocusLossFile& file = *files_.at(it->second).file;
-        if (file.recordKey == key) return &file;
+        if (file.recordKey == recordKey) return &file;
     }
     return nullptr;
 }
 
-QString FocusLossIndex::recordKeyOfAttempt(const Attempt& attempt) const {
-    const std::pair place(attempt.file, attempt.offset);
-    if (const auto known = keyOfRecord_.find(place); known != keyOfRecord_.end()) return known->second;
-    QFile file(attempt.file);
-    RecordBytes bytes{};
-    QString key;
-    if (file.open(QIODevice::ReadOnly) && file.seek(attempt.offset) &&
-        file.read(reinterpret_cast<char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size()))
-        key = recordKeyOf(bytes);
-    keyOfRecord_.emplace(place, key);
-    return key;
+// The places come sorted by file, so each file is opened once. A record that cannot be read has
+// an empty key, which no file has.
+std::map<RecordPlace, QString> FocusLossIndex::readKeys(const std::set<RecordPlace>& places) {
+    std::map<RecordPlace, QString> keys;
+    std::unique_ptr<ReadOnlyFile> file;
+    QString opened;
+    for (const RecordPlace& place : places) {
+        if (!file || opened != place.first) {
+            file = std::make_unique<ReadOnlyFile>(place.first);
+            opened = place.first;
+        }
+        RecordBytes bytes{};
+        const qint64 size = qint64(bytes.size());
+        keys[place] = file->readAt(place.second, reinterpret_cast<char*>(bytes.data()), size) == size ? recordKeyOf(bytes)
+                                                                                                      : QString();
+    }
+    return keys;
 }
 
 QStringList FocusLossIndex::problems() const {
