@@ -3,9 +3,9 @@
 #include "ReadOnlyFile.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QtConcurrent>
 #include <memory>
-#include <QFileInfo>
 
 namespace {
 

@@ -42,5 +42,5 @@ private:
     QString folder_;
     std::map<QString, Known> files_;  // by path
     std::multimap<std::pair<QString, QString>, QString> byNameAndTime_;  // paths; a copy of the index stays whole
-    mutable std::map<RecordPlace, QString> keyOfRecord_;
+    mutable std::map<RecordPlace, QString> keyOfRecord_;  // of lossesOf(attempt); a copy of the index keeps them
 };

@@ -68,6 +68,7 @@ void setChoices(QComboBox* box, const QStringList& values) {
     box->setCurrentIndex(std::max(0, box->findData(current)));
     box->blockSignals(false);
 }
+
 // Over the window once the work has taken a second. The second is counted from the value set
 // here: a dialog never given one waits for its default four.
 void showPastASecond(QProgressDialog& progress, const QString& title) {
@@ -531,14 +532,18 @@ void JournalWidget::setMarks(const MarkSettings& marks) {
     updateTotals();
 }
 
+ExportInputs JournalWidget::exportInputs() const {
+    return {proxy_->shownAttempts(), marks_, indexer_->current(), storedMinimumSample(), QLocale(),
+            studentPages_->isChecked() ? indexer_->questionsFinder() : TestsFolderIndexer::QuestionsFinder()};
+}
+
 // An export runs on a worker from what it was given here: the window stays drawn, and says past
 // a second that it is exporting. The journal keeps still meanwhile: a read under way is taken in
 // first and no poll starts, so the attempts shown stay where they are.
 QString JournalWidget::runExport(const std::function<QString(const ExportInputs&)>& write) {
     waitForRead();
     poll_->stop();
-    const ExportInputs inputs{proxy_->shownAttempts(), marks_, indexer_->current(), storedMinimumSample(), QLocale(),
-                              studentPages_->isChecked() ? indexer_->questionsFinder() : TestsFolderIndexer::QuestionsFinder()};
+    const ExportInputs inputs = exportInputs();
     QProgressDialog progress(tr("Exporting the journal..."), QString(), 0, 0, this);
     showPastASecond(progress, tr("Export"));
     QFutureWatcher<QString> writing;
@@ -578,9 +583,7 @@ void JournalWidget::print() {
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    printClassReport(printer, classReportOf({proxy_->shownAttempts(), marks_, indexer_->current(), storedMinimumSample(),
-                                             QLocale(), studentPages_->isChecked() ? indexer_->questionsFinder()
-                                                                                   : TestsFolderIndexer::QuestionsFinder()}));
+    printClassReport(printer, classReportOf(exportInputs()));
 }
 
 // Of the test chosen in the filter, as many questions as its attempts asked.

@@ -100,6 +100,7 @@ private:
     void updateTestsStatus();
     void print();
     void saveAs(const QString& filter, const QString& suffix, QString (JournalWidget::*write)(const QString&));
+    ExportInputs exportInputs() const;
     QString runExport(const std::function<QString(const ExportInputs&)>& write);
     std::vector<TestStats> analysed(int minimumSample) const;  // of the shown attempts, with their texts
     std::vector<AnalysedTest> analysedByVersion(int minimumSample, QStringList& without) const;
