@@ -1,8 +1,11 @@
 #include "FocusLossIndex.h"
 
+#include "ReadOnlyFile.h"
+
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
+#include <QtConcurrent>
+#include <memory>
 
 namespace {
 
@@ -38,23 +41,26 @@ void FocusLossIndex::open(const QString& folder) {
 
 bool FocusLossIndex::refresh() { return update(focusLossFolders(folder_)); }
 
+// Over a share each look at a file is a round trip: a file already known is looked at for its size
+// and time, a new one is read at once (its size and time come with the open), several at a time.
 bool FocusLossIndex::update(const QStringList& focusLossFolders) {
-    std::map<QString, Known> now;
-    bool changed = false;
+    struct Look {
+        QString path;
+        const Known* known;
+    };
+    std::vector<Look> looks;
     for (const QString& path : focusLossFiles(focusLossFolders)) {
-        const QFileInfo info(path);
-        auto known = files_.find(path);
-        if (known != files_.end() && known->second.size == info.size() && known->second.modified == info.lastModified()) {
-            now.insert(files_.extract(known));
-            continue;
-        }
-        Known& entry = now[path];
-        entry.size = info.size();
-        entry.modified = info.lastModified();
-        entry.file = readFocusLossFile(path, &entry.problem);
-        changed = true;
+        const auto known = files_.find(path);
+        looks.push_back({path, known == files_.end() ? nullptr : &known->second});
     }
-    changed = changed || !files_.empty();  // what is left of the old files has gone
+    const auto fresh = QtConcurrent::blockingMapped<std::vector<std::optional<Known>>>(
+        &fileReaders(), looks, [](const Look& look) { return lookAt(look.path, look.known); });
+    std::map<QString, Known> now;
+    bool changed = looks.size() != files_.size();  // a file came or went
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        changed = changed || fresh[i].has_value();
+        now.insert({looks[i].path, fresh[i] ? *fresh[i] : *looks[i].known});
+    }
     files_ = std::move(now);
     if (!changed) return false;
     byNameAndTime_.clear();
@@ -63,28 +69,69 @@ bool FocusLossIndex::update(const QStringList& focusLossFolders) {
     return true;
 }
 
+// The file as it is now, or nothing when it is as it was known.
+std::optional<FocusLossIndex::Known> FocusLossIndex::lookAt(const QString& path, const Known* known) {
+    if (known) {
+        const QFileInfo info(path);
+        if (known->size == info.size() && known->modified == info.lastModified()) return std::nullopt;
+    }
+    Known entry;
+    ReadOnlyFile file(path);
+    entry.size = file.size();
+    entry.modified = file.modified();
+    if (!file.isOpen()) {
+        entry.problem = file.error();
+        return entry;
+    }
+    if (file.size() > MaxFocusLossFileBytes) {
+        entry.problem = QStringLiteral("file too large");
+        return entry;
+    }
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    const qint64 got = file.readAt(0, bytes.data(), bytes.size());
+    if (got < 0) entry.problem = file.error();
+    else entry.file = parseFocusLossJson(bytes.first(got), &entry.problem);
+    return entry;
+}
+
 const FocusLossFile* FocusLossIndex::lossesOf(const Attempt& attempt) const {
+    if (!mayHaveLosses(attempt)) return nullptr;
+    const RecordPlace place(attempt.file, attempt.offset);
+    auto known = keyOfRecord_.find(place);
+    if (known == keyOfRecord_.end()) known = keyOfRecord_.insert(readKeys({place}).extract(place)).position;
+    return lossesOf(attempt, known->second);
+}
+
+bool FocusLossIndex::mayHaveLosses(const Attempt& attempt) const {
+    return byNameAndTime_.count({attempt.lastName, attempt.timeSpent}) > 0;
+}
+
+const FocusLossFile* FocusLossIndex::lossesOf(const Attempt& attempt, const QString& recordKey) const {
     const auto [first, last] = byNameAndTime_.equal_range({attempt.lastName, attempt.timeSpent});
-    if (first == last) return nullptr;
-    const QString key = recordKeyOfAttempt(attempt);
     for (auto it = first; it != last; ++it) {
         const FocusLossFile& file = *files_.at(it->second).file;
-        if (file.recordKey == key) return &file;
+        if (file.recordKey == recordKey) return &file;
     }
     return nullptr;
 }
 
-QString FocusLossIndex::recordKeyOfAttempt(const Attempt& attempt) const {
-    const std::pair place(attempt.file, attempt.offset);
-    if (const auto known = keyOfRecord_.find(place); known != keyOfRecord_.end()) return known->second;
-    QFile file(attempt.file);
-    RecordBytes bytes{};
-    QString key;
-    if (file.open(QIODevice::ReadOnly) && file.seek(attempt.offset) &&
-        file.read(reinterpret_cast<char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size()))
-        key = recordKeyOf(bytes);
-    keyOfRecord_.emplace(place, key);
-    return key;
+// The places come sorted by file, so each file is opened once. A record that cannot be read has
+// an empty key, which no file has.
+std::map<RecordPlace, QString> FocusLossIndex::readKeys(const std::set<RecordPlace>& places) {
+    std::map<RecordPlace, QString> keys;
+    std::unique_ptr<ReadOnlyFile> file;
+    QString opened;
+    for (const RecordPlace& place : places) {
+        if (!file || opened != place.first) {
+            file = std::make_unique<ReadOnlyFile>(place.first);
+            opened = place.first;
+        }
+        RecordBytes bytes{};
+        const qint64 size = qint64(bytes.size());
+        keys[place] = file->readAt(place.second, reinterpret_cast<char*>(bytes.data()), size) == size ? recordKeyOf(bytes)
+                                                                                                      : QString();
+    }
+    return keys;
 }
 
 QStringList FocusLossIndex::problems() const {

@@ -9,7 +9,11 @@
 #include <QDateTime>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
+
+// Where a record lies: its results file and offset.
+using RecordPlace = std::pair<QString, qint64>;
 
 class FocusLossIndex {
 public:
@@ -17,8 +21,13 @@ public:
     bool refresh();  // true when a file came, went or changed
     // The same with the focus-loss folders already known, as the journal's source finds them.
     bool update(const QStringList& focusLossFolders);
-    // nullptr for an attempt without a file: taken outside exam mode, or its file not there.
+    // nullptr for an attempt without a file: taken outside exam mode, or its file not there. The
+    // record's bytes are read for its key when a file may be its own: not for a window's thread.
     const FocusLossFile* lossesOf(const Attempt& attempt) const;
+    // The same without reading, for a caller that keeps the keys it read with readKeys.
+    bool mayHaveLosses(const Attempt& attempt) const;  // a file names its last name and time spent
+    const FocusLossFile* lossesOf(const Attempt& attempt, const QString& recordKey) const;
+    static std::map<RecordPlace, QString> readKeys(const std::set<RecordPlace>& places);
     QStringList problems() const;  // "FILE: reason" for each file refused
 
 private:
@@ -28,10 +37,10 @@ private:
         std::optional<FocusLossFile> file;
         QString problem;
     };
-    QString recordKeyOfAttempt(const Attempt& attempt) const;
+    static std::optional<Known> lookAt(const QString& path, const Known* known);
 
     QString folder_;
     std::map<QString, Known> files_;  // by path
     std::multimap<std::pair<QString, QString>, QString> byNameAndTime_;  // paths; a copy of the index stays whole
-    mutable std::map<std::pair<QString, qint64>, QString> keyOfRecord_;  // by results file and offset
+    mutable std::map<RecordPlace, QString> keyOfRecord_;  // of lossesOf(attempt); a copy of the index keeps them
 };

@@ -1,20 +1,18 @@
 #include "JournalSource.h"
 
 #include "FocusLosses.h"
+#include "ReadOnlyFile.h"
 #include "ResultsFileReader.h"
 #include "ResultsSignature.h"
 #include "SittingFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QThreadPool>
 #include <QtConcurrent>
 
 namespace {
-
-constexpr int FilesInFlight = 16;  // a share answers many requests at once; one file at a time waits on each
 
 QString fileNameOf(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 QString folderOf(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/'))); }
@@ -22,18 +20,14 @@ bool isUnder(const QString& path, const QString& folder) {
     return path.size() > folder.size() && path.startsWith(folder) && path[folder.size()] == QLatin1Char('/');
 }
 
-QThreadPool& readerPool() {
-    static QThreadPool pool;
-    pool.setMaxThreadCount(FilesInFlight);
-    return pool;
-}
-
 // The codes of a signature file the listing showed; read whole, as it is small beside its records.
 RecordCodes readCodes(const QString& path) {
     constexpr qint64 MaxSignatureBytes = qint64(1) << 26;  // the codes of over a million records
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.isSequential()) return {};
-    return parseSignatures(file.read(MaxSignatureBytes));
+    ReadOnlyFile file(path);
+    QByteArray bytes(std::min(file.size(), MaxSignatureBytes), Qt::Uninitialized);
+    if (bytes.isEmpty()) return {};
+    const qint64 got = file.readAt(0, bytes.data(), bytes.size());
+    return got < 0 ? RecordCodes{} : parseSignatures(bytes.first(got));
 }
 
 }  // namespace
@@ -197,7 +191,7 @@ void JournalSource::readFiles(const std::vector<QString>& paths, JournalRead& re
     for (const QString& path : paths) jobs.push_back({path, &files_[path], signatures_.count(signatureFileOf(path)) > 0});
     filesRead_ = 0;
     filesToRead_ = int(jobs.size());
-    read.files = QtConcurrent::blockingMapped<std::vector<FileRecords>>(&readerPool(), jobs, [this](const Job& job) {
+    read.files = QtConcurrent::blockingMapped<std::vector<FileRecords>>(&fileReaders(), jobs, [this](const Job& job) {
         FileRecords records = readFile(job.path, *job.state, job.signedFile);
         ++filesRead_;
         return records;
@@ -255,10 +249,13 @@ FileRecords JournalSource::readFile(const QString& path, FileState& state, bool 
     state.modified = contents.modified;
     state.unreadable = !contents.readable;
     if (state.unreadable) {
-        // Named once, then looked at by its size and time like the others.
-        const QFileInfo info(path);
-        state.size = info.size();
-        state.modified = info.lastModified();
+        // Named once, then looked at by its size and time like the others; a file that did not
+        // even open is looked at for them.
+        if (contents.size < 0) {
+            const QFileInfo info(path);
+            state.size = info.size();
+            state.modified = info.lastModified();
+        }
         out.records.clear();
         out.problems = {QStringLiteral("%1: %2").arg(path, contents.error)};
         return out;

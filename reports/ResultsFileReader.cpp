@@ -1,6 +1,7 @@
 #include "ResultsFileReader.h"
 
-#include <QFile>
+#include "ReadOnlyFile.h"
+
 #include <QHash>
 #include <algorithm>
 #include <memory>
@@ -10,22 +11,6 @@ namespace {
 QString problem(const QString& path, qint64 offset, const QString& what) {
     return QStringLiteral("%1: offset %2: %3").arg(path).arg(offset).arg(what);
 }
-
-// Fills the buffer unless the file ends first; a pipe may hand over less than asked at a time.
-qint64 readUpTo(QFile& file, std::uint8_t* into, qint64 wanted) {
-    qint64 total = 0;
-    while (total < wanted) {
-        const qint64 got = file.read(reinterpret_cast<char*>(into) + total, wanted - total);
-        if (got < 0) return -1;
-        if (got == 0) break;
-        total += got;
-    }
-    return total;
-}
-
-}  // namespace
-
-namespace {
 
 constexpr qint64 RecordsPerRead = 303;  // just over a megabyte a read
 
@@ -40,31 +25,28 @@ void classifyInto(ResultsFileContents& contents, const QString& path, const std:
 
 }  // namespace
 
+// Only what the file held when it was opened is read: no read past its end just to find the end.
 ResultsFileContents scanResultsFile(const QString& path, qint64 from, const RecordVisitor& visit) {
     ResultsFileContents contents;
     contents.wholeEnd = from;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        contents.error = file.errorString();
-        return contents;
-    }
-    if (file.isSequential()) {
-        // A device such as /dev/zero never ends; only files hold records.
-        contents.error = QStringLiteral("not a regular file");
+    ReadOnlyFile file(path);
+    if (!file.isOpen()) {
+        contents.error = file.error();
         return contents;
     }
     contents.size = file.size();
-    contents.modified = file.fileTime(QFileDevice::FileModificationTime);
-    if (from > 0 && !file.seek(from)) {
-        contents.error = file.errorString();
-        return contents;
-    }
+    contents.modified = file.modified();
     constexpr qint64 BufferSize = RecordsPerRead * qint64(RecordSize);
-    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(BufferSize));
-    for (qint64 offset = from;;) {
-        const qint64 got = readUpTo(file, buffer.get(), BufferSize);
+    const qint64 bufferSize = std::clamp(contents.size - from, qint64(RecordSize), BufferSize);
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(bufferSize));
+    qint64 offset = from;
+    do {
+        // A file that says it holds nothing new is read once all the same, so one that cannot be read says so.
+        const qint64 left = contents.size - offset;
+        const qint64 wanted = left > 0 ? std::min(bufferSize, left) : qint64(RecordSize);
+        const qint64 got = file.readAt(offset, reinterpret_cast<char*>(buffer.get()), wanted);
         if (got < 0) {
-            contents.error = file.errorString();
+            contents.error = file.error();
             return contents;
         }
         const qint64 whole = got / qint64(RecordSize);
@@ -75,8 +57,8 @@ ResultsFileContents scanResultsFile(const QString& path, qint64 from, const Reco
         if (tail > 0)
             contents.problems << problem(path, offset,
                                          QStringLiteral("partial record of %1 bytes at the end, skipped").arg(tail));
-        if (got < BufferSize) break;  // the end of the file
-    }
+        if (tail > 0 || got < wanted) break;  // a torn tail ends the file; a short read, a file cut meanwhile
+    } while (offset < contents.size);
     contents.readable = true;
     return contents;
 }

@@ -109,15 +109,17 @@ void measure(const LatencyShare& share, const char* what, Work&& work) {
     report(what, ms, requests);
 }
 
-// Measured with this benchmark before the journal read on workers (main at 46228f5).
+// Measured with this benchmark before the journal read on workers (main at 46228f5), and with
+// the reads on workers through QFile (main at ec4ff2e).
 struct Before {
     const char* open;
     const char* poll;
+    const char* openWithQFile;  // on workers, each file looked at by QFile for its size, time and kind
 };
 const std::map<int, Before> before = {
-    {0, {"1458 ms, 6636 requests", "73 ms, 2087 requests"}},
-    {1, {"8553 ms, 6636 requests", "2545 ms, 2087 requests"}},
-    {5, {"35625 ms, 6636 requests", "11100 ms, 2087 requests"}},
+    {0, {"1458 ms, 6636 requests", "73 ms, 2087 requests", "916 ms, 3738 requests (getattr 1507, read 1010)"}},
+    {1, {"8553 ms, 6636 requests", "2545 ms, 2087 requests", "1378 ms, 3738 requests (getattr 1507, read 1010)"}},
+    {5, {"35625 ms, 6636 requests", "11100 ms, 2087 requests", "2046 ms, 3738 requests (getattr 1507, read 1010)"}},
 };
 
 void benchAt(const QString& backing, const QStringList& names, int latencyMs) {
@@ -135,11 +137,15 @@ void benchAt(const QString& backing, const QStringList& names, int latencyMs) {
     journal.setKey(Key);
     const MarkSettings marks;
     JournalTableModel model(journal, marks);
+    qint64 workerMs = 0;
+    QObject::connect(&model, &JournalTableModel::workDone, [&](bool, const JournalWork& work) { workerMs = work.ms; });
     measure(share, "journal open (goal <= 2000 ms at 5)", [&] {
         model.openFolder(folder);
         model.waitForWork();
     });
+    std::printf("  %-34s %9lld ms  on workers, the rest taking it in on the window's thread\n", "", workerMs);
     std::printf("  %-34s %9s     before: %s\n", "", "", before.at(latencyMs).open);
+    std::printf("  %-34s %9s     on workers, QFile's looks: %s\n", "", "", before.at(latencyMs).openWithQFile);
     measure(share, "find of the folder", [&] { runTool(QStringLiteral("find"), {folder}); });
     measure(share, "live poll, nothing new (goal <= 4)", [&] {
         model.start(JournalWork::Poll);
@@ -151,8 +157,13 @@ void benchAt(const QString& backing, const QStringList& names, int latencyMs) {
 
 }  // namespace
 
+// bench_journal_share --write-year FOLDER only writes the year's files there, to look at the
+// journal over the latency share by hand.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--write-year"))
+        return QDir().mkpath(arguments[2]) && !writeYear(arguments[2]).isEmpty() ? 0 : 1;
     QTemporaryDir backing;
     const QStringList names = writeYear(backing.path());
     if (names.isEmpty()) return 1;

@@ -1,5 +1,6 @@
 // Shows the journal alone: quizzard-journal-harness [FOLDER]. Without a folder it opens the
-// results folder of "param.ini" beside the program.
+// folder opened last, or the results folder of "param.ini" beside the program. The folder is
+// opened as the teacher's program opens it: once the window is up, its read shown over it.
 #include "JournalFolders.h"
 #include "JournalWidget.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
     JournalWidget journal;
     journal.setWindowTitle(JournalWidget::tr("Quizzard: results journal"));
     const QStringList arguments = QApplication::arguments();
-    journal.openFolder(arguments.size() > 1 ? arguments[1] : defaultResultsFolder(QApplication::applicationDirPath()));
+    if (arguments.size() > 1) rememberFolder(arguments[1]);
     journal.resize(1200, 760);
     journal.show();
     return QApplication::exec();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QtConcurrent>
 
@@ -41,12 +42,16 @@ JournalWork doWork(JournalWork::Kind kind, const std::shared_ptr<JournalSource>&
 JournalTableModel::JournalTableModel(Journal& journal, const MarkSettings& marks, QObject* parent)
     : QAbstractTableModel(parent), journal_(journal), marks_(marks) {
     connect(&watcher_, &QFutureWatcher<JournalWork>::finished, this, &JournalTableModel::take);
+    connect(&keysRead_, &QFutureWatcher<std::map<RecordPlace, QString>>::finished, this, &JournalTableModel::takeKeys);
 }
 
 void JournalTableModel::openFolder(const QString& folder) {
     beginResetModel();
     journal_.start(folder);
     focusLosses_ = FocusLossIndex();
+    recordKeys_.clear();
+    keysWanted_.clear();
+    ++folderOpenings_;
     rows_ = 0;
     endResetModel();
     pending_ = false;
@@ -67,6 +72,10 @@ int JournalTableModel::filesToRead() const { return workingOn_ ? workingOn_->fil
 void JournalTableModel::waitForWork() {
     watcher_.waitForFinished();
     take();
+    while (keysPending_) {
+        keysRead_.waitForFinished();
+        takeKeys();
+    }
 }
 
 // What a worker read is taken in once, and only for the folder still open.
@@ -81,7 +90,9 @@ void JournalTableModel::take() {
 
 bool JournalTableModel::refresh() {
     waitForWork();
-    return journal_.source() && apply(doWork(JournalWork::Rescan, journal_.source(), focusLosses_));
+    const bool changed = journal_.source() && apply(doWork(JournalWork::Rescan, journal_.source(), focusLosses_));
+    waitForWork();
+    return changed;
 }
 
 bool JournalTableModel::apply(JournalWork work) {
@@ -90,6 +101,9 @@ bool JournalTableModel::apply(JournalWork work) {
         focusLosses_ = std::move(*work.focusLosses);
         if (rows_ > 0) emit dataChanged(index(0, FocusLossColumn), index(rows_ - 1, FocusLossColumn));
     }
+    // New focus-loss files may belong to any attempt; otherwise only the new attempts want keys.
+    const std::size_t firstNew = lossesChanged || work.kind == JournalWork::Open ? 0 : journal_.attempts().size();
+    const auto wantKeys = qScopeGuard([&] { wantKeysFrom(firstNew); });
     if (work.kind == JournalWork::Open) {
         // A whole folder at once: one reset costs less than thousands of inserts.
         beginResetModel();
@@ -105,6 +119,38 @@ bool JournalTableModel::apply(JournalWork work) {
     if (rows_ > 0) emit dataChanged(index(0, int(JournalColumn::Seal)), index(rows_ - 1, int(JournalColumn::Seal)));
     announceAppended();
     return true;
+}
+
+void JournalTableModel::wantKeysFrom(std::size_t firstAttempt) {
+    const std::vector<Attempt>& attempts = journal_.attempts();
+    for (std::size_t i = firstAttempt; i < attempts.size(); ++i) {
+        const Attempt& a = attempts[i];
+        RecordPlace place(a.file, a.offset);
+        if (focusLosses_.mayHaveLosses(a) && !recordKeys_.count(place)) keysWanted_.insert(std::move(place));
+    }
+    startKeys();
+}
+
+void JournalTableModel::startKeys() {
+    if (keysPending_ || keysWanted_.empty()) return;
+    keysPending_ = true;
+    keysOfOpening_ = folderOpenings_;
+    keysRead_.setFuture(QtConcurrent::run(&FocusLossIndex::readKeys, std::exchange(keysWanted_, {})));
+}
+
+void JournalTableModel::takeKeys() {
+    if (!keysPending_ || !keysRead_.isFinished()) return;
+    keysPending_ = false;
+    if (keysOfOpening_ == folderOpenings_) {
+        recordKeys_.merge(keysRead_.result());
+        if (rows_ > 0) emit dataChanged(index(0, FocusLossColumn), index(rows_ - 1, FocusLossColumn));
+    }
+    startKeys();
+}
+
+const FocusLossFile* JournalTableModel::focusLossesOf(const Attempt& attempt) const {
+    const auto key = recordKeys_.find({attempt.file, attempt.offset});
+    return key == recordKeys_.end() ? nullptr : focusLosses_.lossesOf(attempt, key->second);
 }
 
 QString JournalTableModel::sealText(const Attempt& a) {
@@ -153,7 +199,7 @@ int JournalTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant JournalTableModel::focusLossData(const Attempt& attempt, int role) const {
-    const FocusLossFile* losses = focusLosses_.lossesOf(attempt);
+    const FocusLossFile* losses = focusLossesOf(attempt);
     if (!losses) return {};
     if (role == Qt::DisplayRole)
         return tr("%n loss(es)", nullptr, int(losses->losses.size())) + QStringLiteral(", ") +

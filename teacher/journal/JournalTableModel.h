@@ -36,7 +36,7 @@ public:
     bool busy() const { return pending_; }
     int filesRead() const;
     int filesToRead() const;
-    void waitForWork();  // blocks until the read under way is in
+    void waitForWork();  // blocks until the read under way is in, and the record keys it wanted
     bool refresh();      // looks at every file on this thread; true when the journal changed
     void marksChanged();
     // How attempts ended, by their record's fingerprint, as their sittings tell: shown beside them.
@@ -49,7 +49,8 @@ public:
 
     const Attempt& attemptAt(int row) const { return journal_.attempts()[std::size_t(row)]; }
     const MarkSettings& marks() const { return marks_; }
-    const FocusLossFile* focusLossesOf(const Attempt& attempt) const { return focusLosses_.lossesOf(attempt); }
+    // Never reads on the window's thread: nullptr until the record's key, read on a worker, is in.
+    const FocusLossFile* focusLossesOf(const Attempt& attempt) const;
     // "confirmed", "unsigned", "altered", with "only in a local copy" where the shared file lacks it.
     static QString sealText(const Attempt& attempt);
 
@@ -59,6 +60,9 @@ signals:
 private:
     void take();
     bool apply(JournalWork work);
+    void wantKeysFrom(std::size_t firstAttempt);
+    void startKeys();
+    void takeKeys();
     void announceAppended();
     QVariant focusLossData(const Attempt& attempt, int role) const;
     QVariant endingData(const Attempt& attempt, JournalColumn column, int role) const;
@@ -70,6 +74,13 @@ private:
     bool pending_ = false;
     std::shared_ptr<JournalSource> workingOn_;
     const std::unordered_map<std::size_t, AttemptEnding>* endings_ = nullptr;
+    // The record keys of the attempts a focus-loss file may belong to, read on a worker; a key of
+    // a folder no longer open is not taken.
+    std::map<RecordPlace, QString> recordKeys_;
+    std::set<RecordPlace> keysWanted_;
+    QFutureWatcher<std::map<RecordPlace, QString>> keysRead_;
+    bool keysPending_ = false;
+    int folderOpenings_ = 0, keysOfOpening_ = 0;
     int rows_ = 0;
 };
 

@@ -20,6 +20,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -37,6 +39,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <map>
@@ -65,6 +68,37 @@ void setChoices(QComboBox* box, const QStringList& values) {
     box->setCurrentIndex(std::max(0, box->findData(current)));
     box->blockSignals(false);
 }
+
+// Over the window once the work has taken a second. The second is counted from the value set
+// here: a dialog never given one waits for its default four.
+void showPastASecond(QProgressDialog& progress, const QString& title) {
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(1000);
+    progress.setValue(0);
+}
+
+// While a read or an export runs, the window's parts take no input. The window itself stays
+// enabled: its progress dialog, a window of its own, would be greyed out with it.
+class InputHeld {
+public:
+    explicit InputHeld(QWidget* window) {
+        for (QWidget* part : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!part->isWindow() && part->isEnabled()) {
+                part->setEnabled(false);
+                held_ << part;
+            }
+    }
+    ~InputHeld() {
+        for (const QPointer<QWidget>& part : held_)
+            if (part) part->setEnabled(true);
+    }
+    InputHeld(const InputHeld&) = delete;
+    InputHeld& operator=(const InputHeld&) = delete;
+
+private:
+    QList<QPointer<QWidget>> held_;
+};
 
 }  // namespace
 
@@ -249,9 +283,7 @@ void JournalWidget::openFolder(const QString& folder) {
 void JournalWidget::waitForRead() {
     if (!model_->busy()) return;
     QProgressDialog progress(tr("Reading the results files..."), QString(), 0, 0, this);
-    progress.setWindowTitle(tr("Journal"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(1000);
+    showPastASecond(progress, tr("Journal"));
     QTimer tick;
     connect(&tick, &QTimer::timeout, &progress, [&] {
         progress.setMaximum(model_->filesToRead());
@@ -260,14 +292,17 @@ void JournalWidget::waitForRead() {
     tick.start(100);
     QEventLoop waiting;
     connect(model_, &JournalTableModel::workDone, &waiting, &QEventLoop::quit);
-    setEnabled(false);
+    const InputHeld held(this);
     if (model_->busy()) waiting.exec();
-    setEnabled(true);
 }
 
+// Opened once the window is up and drawn, so the read's progress shows over it, not over nothing.
 void JournalWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (journal_.folder().isEmpty()) openStartFolder();
+    if (journal_.folder().isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (journal_.folder().isEmpty()) openStartFolder();
+        });
 }
 
 void JournalWidget::openStartFolder() {
@@ -378,6 +413,23 @@ private:
     std::map<QString, QDateTime> modified_;
 };
 
+std::vector<TestStats> analysedWithTexts(const ExportInputs& in) {
+    std::vector<TestStats> tests = analyseItems(in.shown, in.minimumSample);
+    attachQuestionTexts(tests, in.tests);
+    return tests;
+}
+
+ClassReport classReportOf(const ExportInputs& in) {
+    ClassReport report = classReportOf(in.shown, in.marks, in.locale);
+    report.tests = analysedWithTexts(in);
+    report.matrices = questionMatrices(report.tests, report.shown);
+    if (in.questionsOf)
+        report.questionsOf = [find = in.questionsOf](const Attempt& attempt) {
+            return find(attempt.test, AttemptMoments().of(attempt)).rows;
+        };
+    return report;
+}
+
 // The attempts of one title taken with one version of the test.
 struct VersionGroup {
     QString title;
@@ -417,9 +469,7 @@ void JournalWidget::showDetailOf(int proxyRow) {
 }
 
 std::vector<TestStats> JournalWidget::analysed(int minimumSample) const {
-    std::vector<TestStats> tests = analyseItems(proxy_->shownAttempts(), minimumSample);
-    attachQuestionTexts(tests, indexer_->current());
-    return tests;
+    return analysedWithTexts({proxy_->shownAttempts(), marks_, indexer_->current(), minimumSample, QLocale(), {}});
 }
 
 // One analysis for each version of a test the shown attempts were taken with; `without` gets the
@@ -482,38 +532,58 @@ void JournalWidget::setMarks(const MarkSettings& marks) {
     updateTotals();
 }
 
-QString JournalWidget::exportCsv(const QString& path) const {
-    return writeBytes(path, journalCsv(proxy_->shownAttempts(), marks_));
+ExportInputs JournalWidget::exportInputs() const {
+    return {proxy_->shownAttempts(), marks_, indexer_->current(), storedMinimumSample(), QLocale(),
+            studentPages_->isChecked() ? indexer_->questionsFinder() : TestsFolderIndexer::QuestionsFinder()};
 }
 
-QString JournalWidget::exportMatrixCsv(const QString& path) const {
-    return writeBytes(path, questionMatrixCsv(questionMatrices(analysed(storedMinimumSample()), proxy_->shownAttempts())));
+// An export runs on a worker from what it was given here: the window stays drawn, and says past
+// a second that it is exporting. The journal keeps still meanwhile: a read under way is taken in
+// first and no poll starts, so the attempts shown stay where they are.
+QString JournalWidget::runExport(const std::function<QString(const ExportInputs&)>& write) {
+    waitForRead();
+    poll_->stop();
+    const ExportInputs inputs = exportInputs();
+    QProgressDialog progress(tr("Exporting the journal..."), QString(), 0, 0, this);
+    showPastASecond(progress, tr("Export"));
+    QFutureWatcher<QString> writing;
+    QEventLoop waiting;
+    connect(&writing, &QFutureWatcher<QString>::finished, &waiting, &QEventLoop::quit);
+    writing.setFuture(QtConcurrent::run([&write, &inputs] { return write(inputs); }));
+    {
+        const InputHeld held(this);
+        if (!writing.isFinished()) waiting.exec();
+    }
+    poll_->start();
+    return writing.result();
 }
 
-QString JournalWidget::exportXlsx(const QString& path) const {
-    const std::vector<const Attempt*> shown = proxy_->shownAttempts();
-    return writeJournalXlsx(path, shown, marks_, questionMatrices(analysed(storedMinimumSample()), shown));
+QString JournalWidget::exportCsv(const QString& path) {
+    return runExport([&path](const ExportInputs& in) { return writeBytes(path, journalCsv(in.shown, in.marks)); });
 }
 
-ClassReport JournalWidget::classReport() const {
-    ClassReport report = classReportOf(proxy_->shownAttempts(), marks_, QLocale());
-    report.tests = analysed(storedMinimumSample());
-    report.matrices = questionMatrices(report.tests, report.shown);
-    if (studentPages_->isChecked())
-        report.questionsOf = [this](const Attempt& attempt) {
-            return indexer_->questionsOf(attempt.test, AttemptMoments().of(attempt)).rows;
-        };
-    return report;
+QString JournalWidget::exportMatrixCsv(const QString& path) {
+    return runExport([&path](const ExportInputs& in) {
+        return writeBytes(path, questionMatrixCsv(questionMatrices(analysedWithTexts(in), in.shown)));
+    });
 }
 
-QString JournalWidget::exportPdf(const QString& path) const { return writeClassReportPdf(path, classReport()); }
+QString JournalWidget::exportXlsx(const QString& path) {
+    return runExport([&path](const ExportInputs& in) {
+        return writeJournalXlsx(path, in.shown, in.marks, questionMatrices(analysedWithTexts(in), in.shown));
+    });
+}
+
+QString JournalWidget::exportPdf(const QString& path) {
+    return runExport([&path](const ExportInputs& in) { return writeClassReportPdf(path, classReportOf(in)); });
+}
 
 void JournalWidget::print() {
     QPrinter printer(QPrinter::ScreenResolution);  // pages are laid out as on screen
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    printClassReport(printer, classReport());
+    printClassReport(printer, classReportOf(exportInputs()));
 }
 
 // Of the test chosen in the filter, as many questions as its attempts asked.
@@ -535,7 +605,7 @@ void JournalWidget::printVariants() {
 
 // Exports go to the teacher's documents, not to the results folder the workstations write to.
 void JournalWidget::saveAs(const QString& filter, const QString& suffix,
-                           QString (JournalWidget::*write)(const QString&) const) {
+                           QString (JournalWidget::*write)(const QString&)) {
     const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                   .filePath(tr("journal") + QDate::currentDate().toString(QStringLiteral("-yyyy-MM-dd")) + suffix);
     QString path = QFileDialog::getSaveFileName(this, tr("Export the journal as shown"), suggested, filter);

@@ -25,6 +25,16 @@ struct StudentReport;
 // The buttons that print or save the attempt of a detail window.
 void addStudentReportButtons(QDialogButtonBox* buttons, const StudentReport& report);
 
+// What an export or a print works from, taken on the window's thread: a worker writes from it alone.
+struct ExportInputs {
+    std::vector<const Attempt*> shown;
+    MarkSettings marks;
+    TestFolderIndex tests;
+    int minimumSample = 0;
+    QLocale locale;
+    TestsFolderIndexer::QuestionsFinder questionsOf;  // set when the class report has student pages
+};
+
 class JournalWidget : public QWidget {
     Q_OBJECT
 public:
@@ -41,11 +51,11 @@ public:
     // opened first when it has none yet.
     int attemptsOf(const QString& title);
 
-    // Exports of what the filter shows; empty on success, otherwise why not.
-    QString exportCsv(const QString& path) const;
-    QString exportXlsx(const QString& path) const;
-    QString exportPdf(const QString& path) const;
-    QString exportMatrixCsv(const QString& path) const;
+    // Exports of what the filter shows, written on a worker; empty on success, otherwise why not.
+    QString exportCsv(const QString& path);
+    QString exportXlsx(const QString& path);
+    QString exportPdf(const QString& path);
+    QString exportMatrixCsv(const QString& path);
 
     QTableView* table() const { return table_; }
     JournalProxyModel* proxy() const { return proxy_; }
@@ -89,10 +99,11 @@ private:
     void chooseTestsFolder();
     void updateTestsStatus();
     void print();
-    void saveAs(const QString& filter, const QString& suffix, QString (JournalWidget::*write)(const QString&) const);
+    void saveAs(const QString& filter, const QString& suffix, QString (JournalWidget::*write)(const QString&));
+    ExportInputs exportInputs() const;
+    QString runExport(const std::function<QString(const ExportInputs&)>& write);
     std::vector<TestStats> analysed(int minimumSample) const;  // of the shown attempts, with their texts
     std::vector<AnalysedTest> analysedByVersion(int minimumSample, QStringList& without) const;
-    ClassReport classReport() const;
 
     Journal journal_;
     MarkSettings marks_;

@@ -92,7 +92,7 @@ void TestsFolderIndexer::watchFolders() {
         if (!watched.contains(folder) && QFileInfo(folder).isDir()) folderWatcher_->addPath(folder);
 }
 
-QString TestsFolderIndexer::sourceText(const ResolvedVersion& version) const {
+QString TestsFolderIndexer::sourceText(const ResolvedVersion& version) {
     const QLocale locale;
     const QString file = QDir::toNativeSeparators(version.file);
     QString text = version.current
@@ -108,12 +108,23 @@ QString TestsFolderIndexer::sourceText(const ResolvedVersion& version) const {
 }
 
 FoundQuestions TestsFolderIndexer::questionsOf(const QString& title, const VersionQuery& query) const {
-    if (!indexedOnce_)
+    return questionsIn(index_, indexedOnce_, title, query);
+}
+
+TestsFolderIndexer::QuestionsFinder TestsFolderIndexer::questionsFinder() const {
+    return [index = index_, indexed = indexedOnce_](const QString& title, const VersionQuery& query) {
+        return questionsIn(index, indexed, title, query);
+    };
+}
+
+FoundQuestions TestsFolderIndexer::questionsIn(const TestFolderIndex& index, bool indexed, const QString& title,
+                                               const VersionQuery& query) {
+    if (!indexed)
         return {{}, tr("The tests folder is still being searched; the questions are shown by their row."), {}};
-    const ResolvedVersion version = index_.versionOf(title, query);
+    const ResolvedVersion version = index.versionOf(title, query);
     if (version.file.isEmpty())
         return {{}, tr("No test titled \"%1\" was found in %2; the questions are shown by their row.")
-                        .arg(title, QDir::toNativeSeparators(folder_)), {}};
+                        .arg(title, QDir::toNativeSeparators(index.folder)), {}};
     try {
         return {readTestQuestions(version.file), {}, sourceText(version)};
     } catch (const std::exception& error) {  // TestFileError, or memory running out on a huge file

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QTimer>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QFileSystemWatcher;
@@ -36,12 +37,17 @@ public:
     const TestFolderIndex& current() const { return index_; }  // of the last run that finished
     // Of the version that was current when an attempt of that title was taken.
     FoundQuestions questionsOf(const QString& title, const VersionQuery& query) const;
-    QString sourceText(const ResolvedVersion& version) const;
+    // The same from the index as it is now, for a worker: the index may move on meanwhile.
+    using QuestionsFinder = std::function<FoundQuestions(const QString& title, const VersionQuery& query)>;
+    QuestionsFinder questionsFinder() const;
+    static QString sourceText(const ResolvedVersion& version);
 
 signals:
     void indexed();
 
 private:
+    static FoundQuestions questionsIn(const TestFolderIndex& index, bool indexed, const QString& title,
+                                      const VersionQuery& query);
     void run(bool sameFolder);
     void stopRunning();
     void watchFolders();

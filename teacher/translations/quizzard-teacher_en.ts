@@ -1004,6 +1004,11 @@
             <translation>Journal</translation>
         </message>
         <message>
+            <location filename="../journal/JournalWidget.cpp" line="509" />
+            <source>Exporting the journal...</source>
+            <translation>Exporting the journal...</translation>
+        </message>
+        <message>
             <location filename="../journal/JournalHarness.cpp" line="11" />
             <source>Quizzard: results journal</source>
             <translation>Quizzard: results journal</translation>

@@ -1009,6 +1009,11 @@
             <translation>Журнал</translation>
         </message>
         <message>
+            <location filename="../journal/JournalWidget.cpp" line="509" />
+            <source>Exporting the journal...</source>
+            <translation>Экспорт журнала...</translation>
+        </message>
+        <message>
             <location filename="../journal/JournalHarness.cpp" line="11" />
             <source>Quizzard: results journal</source>
             <translation>Quizzard: журнал результатов</translation>

@@ -89,6 +89,17 @@ TEST_F(JournalFocusLosses, AFileWrittenAfterItsRecordShowsOnTheNextRefresh) {
     EXPECT_EQ(shown(1), QStringLiteral("2 ухода, 41 с"));
 }
 
+// The record keys that match attempts to their files are read on a worker with the journal's
+// read: showing the column reads nothing, so it holds even once the results file is gone.
+TEST_F(JournalFocusLosses, TheColumnIsShownFromKeysReadOnAWorker) {
+    writeLosses(dir.path(), records[1], {12000, 28700});
+    model.openFolder(dir.path());
+    model.waitForWork();
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("07-12-2026.qzr"))));
+    EXPECT_EQ(shown(1), QStringLiteral("2 ухода, 41 с"));
+    EXPECT_EQ(shown(0), QString());
+}
+
 TEST_F(JournalFocusLosses, SortsAttemptsOutsideExamModeFirstThenByLosses) {
     writeLosses(dir.path(), records[0], {400});
     writeLosses(dir.path(), records[1], {12000, 28700});

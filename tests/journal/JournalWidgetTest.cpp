@@ -615,6 +615,43 @@ TEST_F(JournalWindow, PaperVariantsOfTheFilteredTestAreWrittenWithTheirKey) {
 
 // Saved from the detail, in English and with the Russian translation, whose longer markers are
 // not cut.
+// The exports are written on a worker from what the window shows: the class report with its
+// student pages (their questions found in the tests folder from the worker), whole; a file that
+// cannot be written says why, and the journal goes on watching its folder afterwards.
+TEST_F(JournalWindow, ExportsAreWrittenOnAWorkerWholeAndAFailureSaysWhy) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    useTestsFolder();
+    journal.setStudentPages(true);
+    const QString pdf = dir.filePath("class.pdf");
+    ASSERT_EQ(journal.exportPdf(pdf), QString());
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString report = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected : {"Orlov", "Belov", "Zaitsev", "Question 2", "answer 2 of 2"})
+        EXPECT_TRUE(report.contains(expected)) << expected << "\n" << report.toStdString();
+    const QString matrix = dir.filePath("matrix.csv");
+    ASSERT_EQ(journal.exportMatrixCsv(matrix), QString());
+    QFile written(matrix);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("Zaitsev"));
+
+    using Export = QString (JournalWidget::*)(const QString&);
+    for (const auto& [name, write] : std::vector<std::pair<const char*, Export>>{
+             {"a.csv", &JournalWidget::exportCsv}, {"a.xlsx", &JournalWidget::exportXlsx},
+             {"a.pdf", &JournalWidget::exportPdf}, {"a.matrix.csv", &JournalWidget::exportMatrixCsv}}) {
+        const QString unwritable = dir.filePath(QStringLiteral("missing/") + name);
+        EXPECT_FALSE((journal.*write)(unwritable).isEmpty()) << name;
+        EXPECT_FALSE(QFile::exists(unwritable)) << name;
+    }
+
+    QFile today(dir.filePath("07.12.2026.qzr"));
+    ASSERT_TRUE(today.open(QIODevice::Append));
+    today.write(recordBytes("Novikov", "G3", {1, 1, 2, 2}));
+    today.close();
+    QTRY_COMPARE_WITH_TIMEOUT(journal.proxy()->rowCount(), 4, 3000);
+}
+
 TEST_F(JournalWindow, TheAttemptOfADetailIsSavedAsPdf) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
     useTestsFolder();

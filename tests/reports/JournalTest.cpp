@@ -6,10 +6,15 @@
 #include "LittleEndian.h"
 #include "RecordFixtures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -104,6 +109,21 @@ TEST_F(JournalFolder, UnreadableFileIsNamedOnceAndNotCountedAsChangedOnEveryRefr
     EXPECT_EQ(journal.warnings().size(), 1);
     EXPECT_TRUE(journal.tampering().isEmpty());
 }
+
+#ifndef _WIN32
+// A pipe or a folder that carries a results file's name is named, not waited on for ever.
+TEST_F(JournalFolder, APipeOrAFolderNamedAsAResultsFileIsNamedAndNotWaitedOn) {
+    writeAll(path("a.qzr"), bytesOf({answeredRecord("A", "G", "T", Day, {1})}));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("b.qzr")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(path("c.qzr")));
+    Journal journal;
+    journal.open(dir.path());
+    EXPECT_EQ(journal.attempts().size(), 1u);
+    ASSERT_EQ(journal.warnings().size(), 2);
+    EXPECT_EQ(journal.warnings()[0], path("b.qzr") + ": not a regular file");
+    EXPECT_EQ(journal.warnings()[1], path("c.qzr") + ": not a regular file");
+}
+#endif
 
 TEST_F(JournalFolder, UnreadableFolderIsAnEmptyJournal) {
     Journal journal;
