@@ -24,10 +24,10 @@ qint64 readAt(QFile& file, qint64 offset, char* data, qint64 bytes) {
 
 #else
 
-qint64 readAt(QFile& file, qint64 offset, char* data, qint64 bytes) {
+qint64 readAtDescriptor(int fd, qint64 offset, char* data, qint64 bytes) {
     qint64 done = 0;
     while (done < bytes) {
-        const ssize_t read = ::pread(file.handle(), data + done, static_cast<size_t>(bytes - done), offset + done);
+        const ssize_t read = ::pread(fd, data + done, static_cast<size_t>(bytes - done), offset + done);
         if (read < 0 && errno == EINTR) continue;
         if (read < 0) return -1;
         if (read == 0) break;
@@ -35,5 +35,7 @@ qint64 readAt(QFile& file, qint64 offset, char* data, qint64 bytes) {
     }
     return done;
 }
+
+qint64 readAt(QFile& file, qint64 offset, char* data, qint64 bytes) { return readAtDescriptor(file.handle(), offset, data, bytes); }
 
 #endif

@@ -1,5 +1,6 @@
 #include "FocusLossIndex.h"
 
+#include "FileReaders.h"
 #include "ReadOnlyFile.h"
 
 #include <QDirIterator>

@@ -1,6 +1,7 @@
 #include "JournalSource.h"
 
 #include "FocusLosses.h"
+#include "FileReaders.h"
 #include "ReadOnlyFile.h"
 #include "ResultsFileReader.h"
 #include "ResultsSignature.h"

@@ -5,15 +5,9 @@
 #include <QDateTime>
 #include <QString>
 
-#include <QThreadPool>
-
 #ifdef _WIN32
 #include <QFile>
 #endif
-
-// The threads that keep several files in flight: a share answers many requests at once, and one
-// file at a time would wait on each round trip in turn.
-QThreadPool& fileReaders();
 
 class ReadOnlyFile {
 public:

@@ -13,15 +13,7 @@ namespace {
 
 QString notARegularFile() { return QStringLiteral("not a regular file"); }
 
-constexpr int FilesInFlight = 16;
-
 }  // namespace
-
-QThreadPool& fileReaders() {
-    static QThreadPool pool;
-    pool.setMaxThreadCount(FilesInFlight);
-    return pool;
-}
 
 #ifdef _WIN32
 
@@ -76,18 +68,9 @@ ReadOnlyFile::~ReadOnlyFile() {
 }
 
 qint64 ReadOnlyFile::readAt(qint64 offset, char* data, qint64 bytes) {
-    qint64 done = 0;
-    while (done < bytes) {
-        const ssize_t got = ::pread(fd_, data + done, size_t(bytes - done), off_t(offset + done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error_ = qt_error_string(errno);
-            return -1;
-        }
-        if (got == 0) break;
-        done += got;
-    }
-    return done;
+    const qint64 got = readAtDescriptor(fd_, offset, data, bytes);
+    if (got < 0) error_ = qt_error_string(errno);
+    return got;
 }
 
 #endif
