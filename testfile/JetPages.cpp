@@ -5,6 +5,8 @@
 #include "ReadAt.h"
 #include "TestFile.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cstring>
 
@@ -17,13 +19,20 @@ constexpr std::uint32_t MostPagesPerRead = 256;
 
 [[noreturn]] void fail(const std::string& what) { throw TestFileError(what); }
 
+// Why a file did not open, in words that tell a missing file from a pipe or a folder.
+std::string whyNotOpened(const QFile& file) {
+    if (!QFileInfo::exists(file.fileName())) return "no such file";
+    if (!isPlainFile(file.fileName())) return "not a plain file (a pipe, a device or a folder)";
+    return "cannot open the file: " + file.errorString().toStdString();
+}
+
 }  // namespace
 
 qint64 JetPages::pageSize() { return JetFormat::PageSize; }
 
 JetPages::JetPages(const QString& path) : file_(path) {
     if (!openPlainFile(file_, QIODevice::ReadOnly | QIODevice::Unbuffered))
-        fail("cannot open the file: not a plain file, or " + file_.errorString().toStdString());
+        fail(whyNotOpened(file_));
     const qint64 bytes = file_.size();
     if (bytes < pageSize() * (JetFormat::CatalogPage + 1) || bytes % pageSize() != 0 ||
         bytes / pageSize() > qint64{JetFormat::CatalogIdPageMask})
