@@ -65,7 +65,7 @@ check "the new day's file holds B's record" '[ "$(stat -c %s "$day")" = 3472 ]'
 # its sitting through the helper.
 QUIZZARD_PROTECTED_HELPER=$work/bin/quizzard-results QUIZZARD_PROTECTED_RESULTS=$work/results \
   HOME=$work QT_QPA_PLATFORM=offscreen \
-  as "$a" "$test_results" --gtest_filter='SaveResults.*ThroughTheHelper' >"$work/gtest.log" 2>&1
+  as "$a" "$test_results" --gtest_filter='SaveResultsThroughTheHelper.*' >"$work/gtest.log" 2>&1
 check "the student program saves through the helper" '[ $? = 0 ] && grep -q "PASSED  \] 2 tests" "$work/gtest.log" || { cat "$work/gtest.log"; false; }'
 
 sitting=$(ls "$work"/results/sittings/*.qzs)

@@ -251,21 +251,29 @@ TEST_F(SaveResults, PipeInPlaceOfTheSharedFileIsRefusedWithoutHanging) {
     EXPECT_EQ(readIfPresent(localFile).size(), int(RecordSize));
 }
 
-// A results folder closed to this account, with the results helper beside the program: the
-// save goes through the helper, which writes for its group. Run by two-accounts.sh as an
-// ordinary student against a protected folder it made; skipped elsewhere.
-TEST_F(SaveResults, ClosedSharedFolderIsWrittenThroughTheHelper) {
-    const QString helper = qEnvironmentVariable("QUIZZARD_PROTECTED_HELPER");
-    const QString protectedFolder = qEnvironmentVariable("QUIZZARD_PROTECTED_RESULTS");
-    if (helper.isEmpty() || protectedFolder.isEmpty()) GTEST_SKIP() << "run by tests/results-helper/two-accounts.sh";
-    setResultsHelperProgram(helper);
+// A results folder closed to this account, with the results helper beside the program. Run by
+// two-accounts.sh as an ordinary student against a protected folder it made; skipped elsewhere.
+class SaveResultsThroughTheHelper : public SaveResults {
+protected:
+    QString protectedFolder = qEnvironmentVariable("QUIZZARD_PROTECTED_RESULTS");
+
+    void SetUp() override {
+        const QString helper = qEnvironmentVariable("QUIZZARD_PROTECTED_HELPER");
+        if (helper.isEmpty() || protectedFolder.isEmpty()) GTEST_SKIP() << "run by tests/results-helper/two-accounts.sh";
+        SaveResults::SetUp();
+        setResultsHelperProgram(helper);
+    }
+    void TearDown() override { setResultsHelperProgram({}); }
+};
+
+// The save goes through the helper, which writes for its group.
+TEST_F(SaveResultsThroughTheHelper, ClosedSharedFolderIsWritten) {
     Shared().ResultsFilePath = protectedFolder + "/";
     const QString dayFile = protectedFolder + "/" + QDate::currentDate().toString("dd.MM.yyyy") + ".qzr";
     const qint64 before = QFileInfo(dayFile).size();
 
     SaveResults2File();
 
-    setResultsHelperProgram({});
     EXPECT_TRUE(notices.notices.isEmpty()) << notices.notices.join(", ").toStdString();
     const QByteArray bytes = readIfPresent(dayFile);
     ASSERT_EQ(bytes.size(), before + qint64(RecordSize));
@@ -273,13 +281,9 @@ TEST_F(SaveResults, ClosedSharedFolderIsWrittenThroughTheHelper) {
     EXPECT_EQ(readIfPresent(localFile).size(), int(RecordSize));
 }
 
-// The sitting of an attempt in progress reaches the same closed folder through the helper, which
-// keeps it in the folder's "sittings" for the teacher's live view. Run by two-accounts.sh too.
-TEST_F(SaveResults, SittingInAClosedSharedFolderIsWrittenThroughTheHelper) {
-    const QString helper = qEnvironmentVariable("QUIZZARD_PROTECTED_HELPER");
-    const QString protectedFolder = qEnvironmentVariable("QUIZZARD_PROTECTED_RESULTS");
-    if (helper.isEmpty() || protectedFolder.isEmpty()) GTEST_SKIP() << "run by tests/results-helper/two-accounts.sh";
-    setResultsHelperProgram(helper);
+// The sitting of an attempt in progress reaches the same folder through the helper, which keeps
+// it in the folder's "sittings" for the teacher's live view.
+TEST_F(SaveResultsThroughTheHelper, SittingInAClosedSharedFolderIsWritten) {
     Sitting sitting;
     sitting.id = 0x5eed;
     sitting.questionCount = 1;
@@ -296,7 +300,6 @@ TEST_F(SaveResults, SittingInAClosedSharedFolderIsWrittenThroughTheHelper) {
         written = copy.waitUntilWritten(20000);
     }
 
-    setResultsHelperProgram({});
     EXPECT_TRUE(written);
     EXPECT_EQ(readIfPresent(protectedFolder + "/sittings/" + sitting.fileName()), encodeSitting(sitting));
 }
