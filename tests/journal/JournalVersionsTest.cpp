@@ -4,6 +4,7 @@
 #include "DayCount.h"
 #include "ItemAnalysisView.h"
 #include "JournalWidget.h"
+#include "ModalWindows.h"
 #include "TestDocumentFile.h"
 #include "TestVersionStore.h"
 #include "VersionedSave.h"
@@ -47,16 +48,6 @@ TestDocument mathTest(const QStringList& questions) {
     for (const QString& q : questions)
         document.questions.push_back({("{\\rtf1 " + q + "}").toLatin1(), {"{\\rtf1 right}", "{\\rtf1 wrong}", {}, {}, {}}});
     return document;
-}
-
-template <typename Window>
-void onModal(const std::function<void(Window*)>& work) {
-    QTimer::singleShot(0, [work] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        ASSERT_NE(window, nullptr);
-        work(window);
-        if (window->isVisible()) window->reject();
-    });
 }
 
 const QDate Monday(2025, 3, 10), Wednesday(2025, 3, 12);

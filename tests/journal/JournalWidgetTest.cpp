@@ -4,6 +4,7 @@
 #include "AttemptDetailView.h"
 #include "ItemAnalysisView.h"
 #include "JournalWidget.h"
+#include "ModalWindows.h"
 #include "LiveSittingsView.h"
 #include "SittingFiles.h"
 #include "MarkScaleDialog.h"
@@ -74,18 +75,6 @@ void writeMathTest(const QString& path) {
         document.questions.push_back(question);
     }
     writeTestDocument(path, document);
-}
-
-// Runs work on the modal window that the call opens, once it is up, then closes it unless the
-// work did.
-template <typename Window>
-void onModal(const std::function<void(Window*)>& work) {
-    QTimer::singleShot(0, [work] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        ASSERT_NE(window, nullptr);
-        work(window);
-        if (window->isVisible()) window->reject();
-    });
 }
 
 // Accepts every message box that comes up while it lives, whatever runs before it, and keeps the
